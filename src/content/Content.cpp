@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace yard {
+
+void RegisterContent() {}
+
+}  // namespace yard

@@ -1,0 +1,233 @@
+#include "engine/system/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+#include "engine/system/Service.h"
+
+namespace yard::Prefs {
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+struct Store {
+    std::filesystem::path file;
+    Values values;
+    std::set<std::string, std::less<>> changedKeys;
+    bool isWritable = true;
+    Database database{nullptr, sqlite3_close_v2};
+    Statement put{nullptr, sqlite3_finalize};
+    Statement erase{nullptr, sqlite3_finalize};
+
+    int Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+        return {statement, sqlite3_finalize};
+    }
+
+    int Connect(const std::string& name, int flags) {
+        Disconnect();
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        database.reset(opened);
+        return status;
+    }
+
+    void Disconnect() {
+        put.reset();
+        erase.reset();
+        database.reset();
+    }
+
+    int ConnectForWriting() {
+        if (const int status = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return status;
+        // Exclusive locking needs no shared-memory file, so a full disk can still be read.
+        if (const int status = Run("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")) {
+            return status;
+        }
+        put = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        erase = Prepare("DELETE FROM prefs WHERE key = ?");
+        return put && erase ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+
+    int ReadAll();
+    bool WriteChanges();
+    bool WriteKey(const std::string& key);
+};
+
+std::string TextColumn(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int Store::ReadAll() {
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    if (!rows) return sqlite3_errcode(database.get());
+    int status;
+    while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        Value& value = values[TextColumn(rows.get(), 0)];
+        switch (sqlite3_column_type(rows.get(), 1)) {
+            case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(rows.get(), 1)}; break;
+            case SQLITE_FLOAT: value = sqlite3_column_double(rows.get(), 1); break;
+            default: value = TextColumn(rows.get(), 1);
+        }
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+bool Store::WriteKey(const std::string& key) {
+    const auto found = values.find(key);
+    sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (found != values.end()) {
+        if (const auto* integer = std::get_if<std::int64_t>(&found->second)) sqlite3_bind_int64(statement, 2, *integer);
+        if (const auto* real = std::get_if<double>(&found->second)) sqlite3_bind_double(statement, 2, *real);
+        if (const auto* text = std::get_if<std::string>(&found->second)) {
+            sqlite3_bind_text64(statement, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    }
+    const bool isDone = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return isDone;
+}
+
+bool Store::WriteChanges() {
+    if (!put && ConnectForWriting() != SQLITE_OK) return false;
+    if (Run("BEGIN") != SQLITE_OK) return false;
+    for (const std::string& key : changedKeys) {
+        if (!WriteKey(key)) return false;
+    }
+    return Run("COMMIT") == SQLITE_OK;
+}
+
+/// The file as an address that SQLite reads without making a journal beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = Service<Store>();
+    const auto found = store.values.find(key);
+    if (found != store.values.end() && found->second == value) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    store.changedKeys.emplace(key);
+}
+
+template <class T, class IsSound>
+const T* Find(std::string_view key, IsSound isSound) {
+    const Values& values = All();
+    const auto found = values.find(key);
+    if (found == values.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&found->second); value && isSound(*value)) return value;
+    KeepDamaged(key);
+    return nullptr;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const auto* value = Find<std::int64_t>(key, [](std::int64_t stored) { return std::in_range<int>(stored); });
+    return value ? static_cast<int>(*value) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const auto* value =
+        Find<double>(key, [](double stored) { return std::abs(stored) <= std::numeric_limits<float>::max(); });
+    return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto* value = Find<std::string>(key, [](const std::string&) { return true; });
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, std::int64_t{value});
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, double{value});
+}
+
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+bool HasKey(std::string_view key) {
+    return All().contains(key);
+}
+
+void DeleteKey(std::string_view key) {
+    Store& store = Service<Store>();
+    if (store.values.erase(std::string(key))) store.changedKeys.emplace(key);
+}
+
+const Values& All() {
+    return Service<Store>().values;
+}
+
+void KeepDamaged(std::string_view key) {
+    const Values& values = All();
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    const std::string keptKey = fmt::format("{}.damaged", key);
+    if (const auto kept = values.find(keptKey); kept != values.end() && kept->second == found->second) return;
+    Set(keptKey, found->second);
+    Log::Warning("the stored value \"{}\" cannot be read; it is kept as \"{}\"", key, keptKey);
+}
+
+void Open(const std::filesystem::path& file) {
+    Store& store = Service<Store>();
+    store.file = file;
+    int status = store.ConnectForWriting();
+    if (status == SQLITE_OK) status = store.ReadAll();
+    if (status == SQLITE_OK) return;
+
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
+        store.Disconnect();
+        Files::MoveDamagedAside(file);
+        if (const std::string journal = file.string() + "-wal"; std::filesystem::exists(journal)) {
+            Files::MoveDamagedAside(journal);
+        }
+        // Whatever rows could still be read go into the new file.
+        for (const auto& entry : store.values) store.changedKeys.insert(entry.first);
+    } else if (store.Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+        store.ReadAll();
+    }
+    store.Disconnect();
+}
+
+void Commit() {
+    Store& store = Service<Store>();
+    if (store.changedKeys.empty()) return;
+    if (store.WriteChanges()) {
+        store.changedKeys.clear();
+        store.isWritable = true;
+        return;
+    }
+    if (std::exchange(store.isWritable, false)) {
+        Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(),
+                     sqlite3_errmsg(store.database.get()));
+    }
+    // Closing rolls back, and the next try starts from whatever state the disk is in by then.
+    store.Disconnect();
+}
+
+bool IsWritable() {
+    return Service<Store>().isWritable;
+}
+
+}  // namespace yard::Prefs

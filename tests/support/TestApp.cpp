@@ -1,0 +1,70 @@
+#include "support/TestApp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/system/Time.h"
+
+namespace yard {
+
+TempDir::TempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "mergeyard-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+AppConfig TestApp::DefaultConfig() {
+    std::tm morning{.tm_hour = 9, .tm_mday = 15, .tm_mon = 0, .tm_year = 2027 - 1900, .tm_isdst = -1};
+    return {.seed = 1, .virtualUnixSeconds = std::mktime(&morning), .isSoundOn = false};
+}
+
+TestApp::TestApp(AppConfig config) : m_config(std::move(config)) {
+    if (m_config.saveDir.empty()) m_config.saveDir = m_tempDir.Path();
+    _Start();
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::_Start() {
+    m_entries.clear();
+    m_application = std::make_unique<Application>(m_config);
+    Log::Listen(m_listener, [this](const LogEntry& entry) { m_entries.push_back(entry); });
+}
+
+void TestApp::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) m_application->Frame(1.0f / kFramesPerSecond);
+}
+
+void TestApp::Wait(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void TestApp::Restart(double secondsAway) {
+    Clock::Skip(secondsAway);
+    m_config.virtualUnixSeconds = (Clock::UnixMilliseconds() + 999) / 1000;
+    m_application.reset();
+    _Start();
+}
+
+int TestApp::Logged(LogLevel level, std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(m_entries, [&](const LogEntry& entry) {
+        return entry.level == level && entry.message.find(text) != std::string::npos;
+    }));
+}
+
+std::string TestApp::Errors() const {
+    std::string errors;
+    for (const LogEntry& entry : m_entries) {
+        if (entry.level >= LogLevel::Error) errors += entry.message + '\n';
+    }
+    return errors;
+}
+
+}  // namespace yard
