@@ -1,0 +1,36 @@
+// Base of the components that exist once: found in the scene, or made on first use and kept across scenes.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/access/InstanceGetter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Error.h"
+
+namespace yard {
+
+/// Makes a `T` on a new object that scene loads leave alone. It is in its slot before it wakes.
+template <class T>
+T& PublishPersistent(std::string objectName) {
+    SceneObject::Assemble(std::move(objectName), nullptr, [](SceneObject& host) {
+        host.KeepAcrossScenes();
+        InstanceGetter<T>::setInstance(host.Add<T>());
+    });
+    return *InstanceGetter<T>::instance();
+}
+
+template <class T>
+class SingletonMono : public Component {
+public:
+    /// Main thread only, like the scene it searches.
+    static T& instance() {
+        if (const Ref<T> known = InstanceGetter<T>::instance()) return *known;
+        T* placed = FindComponent<T>();
+        if (!placed) return PublishPersistent<T>(TypeName(typeid(T)) + " (Singleton)");
+        InstanceGetter<T>::setInstance(placed);
+        return *placed;
+    }
+};
+
+}  // namespace yard
