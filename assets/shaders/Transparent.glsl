@@ -1,0 +1,5 @@
+// Sprites, particles and the interface.
+
+vec4 Shade() {
+    return BaseColor();
+}

@@ -1,0 +1,83 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Screen.h"
+
+namespace yard {
+namespace {
+
+/// Keeps a point in the camera's own plane from projecting to infinity.
+constexpr float kSmallestView = 1e-6f;
+
+struct RunningCameras {
+    std::vector<Camera*> list;
+};
+
+}  // namespace
+
+Camera* Camera::Main() {
+    const auto& cameras = Service<RunningCameras>().list;
+    const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return camera->isMain; });
+    return found == cameras.rend() ? nullptr : *found;
+}
+
+std::vector<Camera*> Camera::All() {
+    std::vector<Camera*> cameras = Service<RunningCameras>().list;
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    return cameras;
+}
+
+Vec2 Camera::PixelSize() const {
+    return targetTexture ? targetTexture->Size() : Screen::Size();
+}
+
+float Camera::Aspect() const {
+    return PixelSize().x / PixelSize().y;
+}
+
+Vec2 Camera::HalfView(float distance) const {
+    const float aspect = Aspect();
+    float height = isOrthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
+    if (designAspect && aspect < *designAspect) height *= *designAspect / aspect;
+    return {height * aspect, height};
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const Vec2 half = HalfView(nearPlane);
+    return isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    const Vec3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
+    const Vec2 half = HalfView(std::abs(seen.z) < kSmallestView ? kSmallestView : seen.z);
+    return {(Vec2(seen) / half + 1.0f) * 0.5f * PixelSize(), seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+    const Vec2 across = (Vec2(point) / PixelSize() * 2.0f - 1.0f) * HalfView(point.z);
+    return Object().Position() + Object().Rotation() * Vec3(across, point.z);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Vec3 origin = ScreenToWorld({point, nearPlane});
+    return {origin, Normalized(ScreenToWorld({point, farPlane}) - origin)};
+}
+
+void Camera::OnEnable() {
+    Service<RunningCameras>().list.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Service<RunningCameras>().list, this);
+}
+
+}  // namespace yard
