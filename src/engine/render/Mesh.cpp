@@ -16,10 +16,15 @@ std::array<Vertex, 4> QuadCorners(Rect rect, Rect uv, Color color) {
              {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
 }
 
-void Transform(std::span<Vertex> vertices, const Mat4& matrix) {
-    // The cofactors keep normals upright under uneven scale, and stay finite at scale zero.
+glm::mat3 NormalMatrix(const Mat4& matrix) {
+    // The cofactors do what the inverse transpose does, and stay finite at scale zero.
     const glm::mat3 axes(matrix);
     const glm::mat3 turn(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    return glm::determinant(axes) < 0 ? -turn : turn;
+}
+
+void Transform(std::span<Vertex> vertices, const Mat4& matrix) {
+    const glm::mat3 turn = NormalMatrix(matrix);
     for (Vertex& vertex : vertices) {
         vertex.position = matrix * Vec4(vertex.position, 1);
         const Vec3 normal = turn * vertex.normal;

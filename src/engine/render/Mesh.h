@@ -37,6 +37,8 @@ inline constexpr std::array<Index, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 /// Clockwise from the bottom left, facing a camera that looks along z.
 std::array<Vertex, 4> QuadCorners(Rect rect, Rect uv, Color color);
 
+/// Turns normals as `matrix` turns surfaces; the results need normalising.
+glm::mat3 NormalMatrix(const Mat4& matrix);
 /// Moves the positions and turns the normals.
 void Transform(std::span<Vertex> vertices, const Mat4& matrix);
 
