@@ -130,7 +130,9 @@ void Application::_RunGame() {
 
 void Application::_RunPhysicsSteps() {
     TimeState& time = Service<TimeState>();
-    while (time.scale > 0 && time.physicsNow + time.physicsStep <= time.now) {
+    const auto isStepDue = [&] { return time.scale > 0 && time.physicsNow + time.physicsStep <= time.now; };
+    if (isStepDue()) _RunPhase(FramePhase::BeforePhysics);
+    while (isStepDue()) {
         time.physicsNow += time.physicsStep;
         time.isInPhysicsStep = true;
         Service<SceneGraph>().Run(FrameCallback::PhysicsStep);
@@ -138,6 +140,7 @@ void Application::_RunPhysicsSteps() {
         Service<Scheduler>().RunPhysicsStep();
         time.isInPhysicsStep = false;
     }
+    _RunPhase(FramePhase::AfterPhysics);
 }
 
 void Application::_RunPhase(FramePhase phase) {

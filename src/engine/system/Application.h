@@ -28,7 +28,7 @@ struct AppConfig {
 };
 
 /// Where the engine's own systems take their turn in a frame. Drawing is handed to `Application::Frame`.
-enum class FramePhase { Input, Physics, Tweens, Animation, Effects, Layout, Count };
+enum class FramePhase { Input, BeforePhysics, Physics, AfterPhysics, Tweens, Animation, Effects, Layout, Count };
 
 class Application {
 public:
