@@ -62,7 +62,8 @@ public:
     }
 
     void DropFixture(Collider2D& collider) {
-        if (b2Fixture* fixture = std::exchange(collider.m_fixture, nullptr)) fixture->GetBody()->DestroyFixture(fixture);
+        if (b2Fixture* fixture = std::exchange(collider.m_fixture, nullptr))
+            fixture->GetBody()->DestroyFixture(fixture);
     }
 
     void DropBody(b2Body* body) {

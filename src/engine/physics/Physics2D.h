@@ -99,7 +99,9 @@ public:
     float radius;
 
 private:
-    Outline _Outline(Vec2 scale) const override { return {offset * scale, Vec2(0), radius * glm::max(scale.x, scale.y)}; }
+    Outline _Outline(Vec2 scale) const override {
+        return {offset * scale, Vec2(0), radius * glm::max(scale.x, scale.y)};
+    }
 };
 
 class BoxCollider2D : public Collider2D {

@@ -36,7 +36,9 @@ btTransform ToBullet(Vec3 position, Quat rotation) {
 
 /// 0 for each frozen axis and 1 for each free one; `xAxis` picks position or rotation.
 btVector3 FreeAxes(Freeze frozen, Freeze xAxis) {
-    const auto isFree = [&](int axis) { return static_cast<int>(frozen) & static_cast<int>(xAxis) << axis ? 0.0f : 1.0f; };
+    const auto isFree = [&](int axis) {
+        return static_cast<int>(frozen) & static_cast<int>(xAxis) << axis ? 0.0f : 1.0f;
+    };
     return {isFree(0), isFree(1), isFree(2)};
 }
 
@@ -117,7 +119,8 @@ public:
         btCollisionWorld::ClosestRayResultCallback nearest(from.getOrigin(), to.getOrigin());
         for (Collider3D* collider : _PlacedColliders(layers)) {
             btCollisionObject& probe = *collider->m_probe;
-            btCollisionWorld::rayTestSingle(from, to, &probe, collider->m_shape.get(), probe.getWorldTransform(), nearest);
+            btCollisionWorld::rayTestSingle(from, to, &probe, collider->m_shape.get(), probe.getWorldTransform(),
+                                            nearest);
         }
         if (!nearest.hasHit()) return std::nullopt;
         const float distance = nearest.m_closestHitFraction * maxDistance;
@@ -146,10 +149,13 @@ private:
     }
 
     static bool _Contains(const std::vector<Pair>& pairs, const Pair& pair) {
-        return std::ranges::any_of(pairs, [&](const Pair& each) { return each == pair || each == Pair(pair.second, pair.first); });
+        return std::ranges::any_of(
+            pairs, [&](const Pair& each) { return each == pair || each == Pair(pair.second, pair.first); });
     }
 
-    static bool _IsMoving(const Body3D& body) { return body.m_body->getBroadphaseHandle() && !body.m_makeup.isKinematic; }
+    static bool _IsMoving(const Body3D& body) {
+        return body.m_body->getBroadphaseHandle() && !body.m_makeup.isKinematic;
+    }
 
     std::vector<Collider3D*> _PlacedColliders(LayerMask layers) {
         std::vector<Collider3D*> placed;
@@ -265,7 +271,8 @@ private:
         if (colliders.empty() && bodies.empty()) return;
         _Sync();
         std::vector<Pair> touching;
-        const bool isAnyAwake = std::ranges::any_of(bodies, [](Body3D* body) { return _IsMoving(*body) && body->m_body->isActive(); });
+        const bool isAnyAwake =
+            std::ranges::any_of(bodies, [](Body3D* body) { return _IsMoving(*body) && body->m_body->isActive(); });
         for (int substep = 0; substep < (isAnyAwake ? kSubsteps : 1); ++substep) {
             if (isAnyAwake) m_world.stepSimulation(Time::PhysicsStep() / kSubsteps, 0);
             _CollectTouching(touching);
@@ -313,7 +320,8 @@ private:
         for (Collider3D* trigger : placed) {
             if (!trigger->isTrigger) continue;
             for (Collider3D* other : placed) {
-                if (_Triggers(*trigger, *other) && !_Contains(inside, {trigger, other})) inside.emplace_back(trigger, other);
+                if (_Triggers(*trigger, *other) && !_Contains(inside, {trigger, other}))
+                    inside.emplace_back(trigger, other);
             }
         }
         // Exits first: something that moves from one trigger into the next ends up in the next.

@@ -19,8 +19,14 @@ namespace yard {
 /// The world axes along and about which a body may not move; combine with `|`.
 enum class Freeze {
     None = 0,
-    PositionX = 1, PositionY = 2, PositionZ = 4, Position = 7,
-    RotationX = 8, RotationY = 16, RotationZ = 32, Rotation = 56,
+    PositionX = 1,
+    PositionY = 2,
+    PositionZ = 4,
+    Position = 7,
+    RotationX = 8,
+    RotationY = 16,
+    RotationZ = 32,
+    Rotation = 56,
     All = 63,
 };
 
@@ -73,8 +79,8 @@ private:
     BodyPose m_pose;
 };
 
-/// Stands still unless its object has a `Body3D`, which must be there before the collider wakes. Sizes follow the object's scale. A trigger reports the colliders
-/// that overlap it, provided that one of the two belongs to a body.
+/// Stands still unless its object has a `Body3D`, which must be there before the collider wakes. Sizes follow the
+/// object's scale. A trigger reports the colliders that overlap it, provided that one of the two belongs to a body.
 class Collider3D : public Component {
 public:
     Collider3D();
