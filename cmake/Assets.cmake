@@ -16,4 +16,22 @@ foreach(asset ${plain_assets})
     copy_asset(${ASSET_SOURCE}/${asset} ${asset})
 endforeach()
 
+copy_asset(/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf fonts/Dosis-ExtraBold.otf)
+copy_asset(/usr/share/doc/fonts-dosis/copyright fonts/Dosis-licence.txt)
+copy_asset(/usr/share/fonts/truetype/wqy/wqy-microhei.ttc fonts/wqy-microhei.ttc)
+copy_asset(/usr/share/doc/fonts-wqy-microhei/copyright fonts/wqy-microhei-licence.txt)
+
+# Every folder under art/ that holds SVG files is one atlas.
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/art/*.svg)
+list(TRANSFORM drawings REPLACE "/[^/]*$" "" OUTPUT_VARIABLE atlases)
+list(REMOVE_DUPLICATES atlases)
+foreach(atlas ${atlases})
+    file(GLOB sprites ${ASSET_SOURCE}/${atlas}/*.svg)
+    # The folder itself is a dependency so that a removed sprite is noticed.
+    add_custom_command(OUTPUT ${ASSET_OUTPUT}/${atlas}.atlas ${ASSET_OUTPUT}/${atlas}.png
+        COMMAND mergeyard-bake atlas ${ASSET_SOURCE}/${atlas} ${ASSET_OUTPUT}/${atlas}
+        DEPENDS mergeyard-bake ${ASSET_SOURCE}/${atlas} ${sprites} VERBATIM)
+    list(APPEND ASSET_FILES ${ASSET_OUTPUT}/${atlas}.atlas)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${ASSET_FILES})

@@ -11,6 +11,9 @@ namespace yard {
 
 class SceneObject;
 
+/// What stays as it was when an object changes parent.
+enum class Keep { World, Local };
+
 /// The callbacks that a component only pays for when it overrides them.
 enum class FrameCallback { PhysicsStep, Frame, LateFrame, Count };
 
@@ -53,7 +56,7 @@ protected:
     virtual void OnAppFocus(bool /*hasFocus*/) {}
     virtual void OnAppQuit() {}
     /// The object got another parent. Also heard before waking, as are the two below.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
     /// The world placement changed; not heard again until someone has read the new one.

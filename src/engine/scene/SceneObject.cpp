@@ -127,7 +127,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     _Detach();
     _Attach(parent);
     _MarkMoved();
-    _Tell(&Component::OnParentChanged);
+    for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->OnParentChanged(keep);
     _RefreshActive();
 }
 

@@ -13,8 +13,6 @@
 
 namespace yard {
 
-/// What stays as it was when an object changes parent.
-enum class Keep { World, Local };
 /// Whether a search looks at inactive objects.
 enum class Inactive { Skip, Include };
 

@@ -47,8 +47,14 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool operator==(const Rect&) const = default;
 };
+
+/// Empty where the two do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
 
 /// Degrees about each axis, applied z, then x, then y.
 Quat FromEuler(Vec3 degrees);

@@ -8,6 +8,7 @@ namespace yard {
 
 struct ScreenState {
     IVec2 size{720, 1280};
+    float pixelsPerPoint = 1;
     int qualityLevel = 2;
     bool neverSleeps = false;
 };
@@ -24,6 +25,15 @@ inline int Width() {
 
 inline int Height() {
     return Size().y;
+}
+
+inline Rect Area() {
+    return {Vec2(0), Size()};
+}
+
+/// How many pixels are really drawn across one screen point.
+inline float PixelsPerPoint() {
+    return Service<ScreenState>().pixelsPerPoint;
 }
 
 inline void SetResolution(IVec2 size) {
