@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "engine/resources/Atlases.h"
+
 namespace yard {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterAtlases();
+}
 
 }  // namespace yard

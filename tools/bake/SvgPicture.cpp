@@ -52,7 +52,8 @@ void Rasterise(const std::filesystem::path& file, SvgPicture& picture) {
     glm::dvec2 units(0);
     rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &units.x, &units.y);
     picture.size = glm::round(glm::vec2(units) * picture.scale);
-    if (picture.size.x <= 0 || picture.size.y <= 0) throw std::runtime_error("the root element needs a width and a height");
+    if (picture.size.x <= 0 || picture.size.y <= 0)
+        throw std::runtime_error("the root element needs a width and a height");
 
     const auto surface =
         Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.size.x, picture.size.y), cairo_surface_destroy);
@@ -79,7 +80,8 @@ void BleedColors(SvgPicture& picture) {
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const int from = queue[next];
         const int x = from % picture.size.x;
-        for (const int to : {from - (x > 0), from + (x + 1 < picture.size.x), from - picture.size.x, from + picture.size.x}) {
+        for (const int to :
+             {from - (x > 0), from + (x + 1 < picture.size.x), from - picture.size.x, from + picture.size.x}) {
             if (to < 0 || to >= count || hasColor[to]) continue;
             hasColor[to] = true;
             picture.pixels[to] = {glm::u8vec3(picture.pixels[from]), 0};

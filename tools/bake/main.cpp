@@ -27,7 +27,8 @@ int main(int argc, char** argv) try {
         command.bake(argv[2], target);
         return 0;
     }
-    for (const Command& command : kCommands) fmt::print(stderr, "usage: mergeyard-bake {} SOURCE TARGET\n", command.name);
+    for (const Command& command : kCommands)
+        fmt::print(stderr, "usage: mergeyard-bake {} SOURCE TARGET\n", command.name);
     return 2;
 } catch (const std::exception& error) {
     fmt::print(stderr, "mergeyard-bake: error: {}\n", error.what());

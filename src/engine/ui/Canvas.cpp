@@ -101,9 +101,8 @@ Camera& Canvas::InterfaceCamera() {
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> canvases = Service<RunningCanvases>().list;
     std::erase_if(canvases, [](const Canvas* canvas) { return canvas->_Outer() || !canvas->GetCamera(); });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        return std::pair(canvas->GetCamera()->depth, canvas->sortingOrder);
-    });
+    std::ranges::stable_sort(
+        canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->GetCamera()->depth, canvas->sortingOrder); });
     return canvases;
 }
 

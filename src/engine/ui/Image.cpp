@@ -25,7 +25,9 @@ Polygon Cut(const Polygon& polygon, Vec2 point, Vec2 inward) {
 
 // A sector of more than half a turn is not convex, so each half of the dial is cut by itself.
 std::vector<Polygon> CutSector(const Polygon& quad, Vec2 center, float amount, float mirror) {
-    const auto onward = [&](float turns) { return Vec2(mirror * std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi)); };
+    const auto onward = [&](float turns) {
+        return Vec2(mirror * std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi));
+    };
     std::vector<Polygon> parts;
     for (const float start : {0.0f, 0.5f}) {
         if (amount <= start) break;
@@ -117,7 +119,8 @@ void Image::Paint(Painter& painter, Color tint) {
 }
 
 bool Image::IsHitAt(Vec2 localPoint) const {
-    return Graphic::IsHitAt(localPoint) && (m_alphaHitThreshold <= 0 || _SpriteAlphaAt(localPoint) >= m_alphaHitThreshold);
+    return Graphic::IsHitAt(localPoint) &&
+           (m_alphaHitThreshold <= 0 || _SpriteAlphaAt(localPoint) >= m_alphaHitThreshold);
 }
 
 float Image::OpacityAt(Vec2 localPoint) const {
@@ -164,7 +167,8 @@ std::vector<Image::Patch> Image::_Patches() const {
 float Image::_SpriteAlphaAt(Vec2 localPoint) const {
     for (const auto& [rect, uv] : _Patches()) {
         if (!rect.Contains(localPoint)) continue;
-        return m_sprite ? m_sprite->texture->GetBilinear(uv.min + (localPoint - rect.min) / rect.Size() * uv.Size()).a : 1;
+        return m_sprite ? m_sprite->texture->GetBilinear(uv.min + (localPoint - rect.min) / rect.Size() * uv.Size()).a
+                        : 1;
     }
     return 0;
 }

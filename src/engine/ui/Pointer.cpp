@@ -1,5 +1,7 @@
 #include "engine/ui/Pointer.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/system/Error.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/system/Time.h"
 #include "engine/ui/Image.h"

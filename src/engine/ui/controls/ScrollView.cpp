@@ -1,5 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
+#include <utility>
+
 #include "engine/system/Time.h"
 #include "engine/ui/layout/Layout.h"
 

@@ -7,7 +7,7 @@
 
 namespace yard {
 
-/// Its object also wants a `Clip`, and a `HitArea` so that the gaps can be dragged.
+/// Its object also wants a `ClipRect`, and a `HitArea` so that the gaps can be dragged.
 class ScrollView : public Widget, public DragListener {
 public:
     explicit ScrollView(Axis axis = Axis::Vertical) : m_axis(static_cast<int>(axis)) {}

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Slider.h"
 
+#include <utility>
+
 namespace yard {
 
 void Slider::SetValue(float value) {

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/Layout.h"
 
+#include <utility>
+
 #include "engine/system/Application.h"
 #include "engine/system/Service.h"
 

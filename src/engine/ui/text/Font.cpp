@@ -102,7 +102,8 @@ GlyphBitmap Font::Render(char32_t character, const GlyphStyle& style) {
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
     if (style.outline > 0) {
-        FT_Stroker_Set(m_faces->stroker, ToFixed(style.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(m_faces->stroker, ToFixed(style.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&glyph, m_faces->stroker, false, true);
     }
     GlyphBitmap bitmap;

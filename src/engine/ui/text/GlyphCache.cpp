@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphCache.h"
 
+#include <utility>
+
 #include "engine/system/Service.h"
 
 namespace yard {

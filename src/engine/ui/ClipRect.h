@@ -5,7 +5,7 @@
 
 namespace yard {
 
-class Clip final : public Widget {
+class ClipRect final : public Widget {
 public:
     void Influence(UIState& state) const override {
         const Rect own = GetRect().ScreenBounds();
