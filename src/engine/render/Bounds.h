@@ -28,6 +28,19 @@ struct Bounds {
         const Vec3 reach = glm::mat3(glm::abs(matrix[0]), glm::abs(matrix[1]), glm::abs(matrix[2])) * Size() * 0.5f;
         return {center - reach, center + reach};
     }
+
+    /// False when the box lies wholly beyond one side of what `toClipSpace` shows.
+    bool IsInView(const Mat4& toClipSpace) const {
+        if (IsEmpty()) return false;
+        const Mat4 rows = glm::transpose(toClipSpace);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+                const float reach = glm::dot(glm::abs(Vec3(plane)), Size()) / 2;
+                if (glm::dot(plane, Vec4(Center(), 1)) + reach < 0) return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace yard

@@ -24,18 +24,6 @@ struct Sorted {
     Drawable* drawable;
 };
 
-bool IsInView(const Bounds& bounds, const Mat4& viewProjection) {
-    if (bounds.IsEmpty()) return false;
-    const Mat4 rows = glm::transpose(viewProjection);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-            const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.Size()) / 2;
-            if (glm::dot(plane, Vec4(bounds.Center(), 1)) + reach < 0) return false;
-        }
-    }
-    return true;
-}
-
 bool HasHost(const Drawable& drawable, const std::vector<const SceneObject*>& hosts) {
     for (const SceneObject* above = drawable.Object().Parent(); above; above = above->Parent()) {
         if (std::ranges::find(hosts, above) != hosts.end()) return true;
@@ -60,7 +48,7 @@ void Drawable::PaintAll(Painter& painter) {
     for (Drawable* drawable : running) {
         if (!(camera.cullingMask & Layer::Mask(drawable->Object().GetLayer()))) continue;
         const std::optional<Bounds> bounds = drawable->WorldBounds();
-        if ((bounds && !IsInView(*bounds, viewProjection)) || HasHost(*drawable, hosts)) continue;
+        if ((bounds && !bounds->IsInView(viewProjection)) || HasHost(*drawable, hosts)) continue;
         const float distance = (view * Vec4(bounds ? bounds->Center() : drawable->Object().Position(), 1)).z;
         const int queue = drawable->RenderQueue();
         const bool isBlended = queue > kLastOpaqueQueue;

@@ -32,6 +32,7 @@ struct Geometry {
 };
 
 inline constexpr Rect kUnitRect{{0, 0}, {1, 1}};
+inline constexpr Rect kCenteredUnitRect{{-0.5f, -0.5f}, {0.5f, 0.5f}};
 inline constexpr std::array<Index, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 /// Clockwise from the bottom left, facing a camera that looks along z.

@@ -249,9 +249,7 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
 
 const Mat4& SceneObject::WorldMatrix() const {
     if (m_isMatrixStale) {
-        Mat4 local = glm::mat4_cast(m_localRotation);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
-        local[3] = Vec4(m_localPosition, 1);
+        const Mat4 local = Placement(m_localPosition, m_localRotation, m_localScale);
         m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
         m_isMatrixStale = false;
     }

@@ -42,6 +42,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
+    const Mat4 axes = glm::mat4_cast(rotation);
+    return {axes[0] * scale.x, axes[1] * scale.y, axes[2] * scale.z, Vec4(position, 1)};
+}
+
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
     return length > kShortestDirection ? v / length : Vec3(0);

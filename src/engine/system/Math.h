@@ -63,6 +63,8 @@ Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation that points z along `forward`; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+/// Scales, then turns, then moves.
+Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale);
 
 /// Unlike glm's, answers zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 v);

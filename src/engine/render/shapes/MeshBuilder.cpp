@@ -1,7 +1,6 @@
 #include "engine/render/shapes/MeshBuilder.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <numeric>
 
 namespace yard {
@@ -243,8 +242,7 @@ MeshBuilder& MeshBuilder::Disc(float radius, const Place& place) {
 
 MeshBuilder& MeshBuilder::Add(const Geometry& shape, const Place& place) {
     const std::span<Vertex> added = m_geometry.Append(shape.vertices, shape.indices);
-    Transform(added,
-              glm::scale(glm::translate(Mat4(1), place.at) * glm::mat4_cast(FromEuler(place.euler)), place.scale));
+    Transform(added, Placement(place.at, FromEuler(place.euler), place.scale));
     for (Vertex& vertex : added) vertex.color *= place.color;
     return *this;
 }

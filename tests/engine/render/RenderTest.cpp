@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/shapes/MergedMeshes.h"
+#include "engine/render/shapes/MeshBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Error.h"
+#include "engine/system/Files.h"
+#include "engine/system/Random.h"
+#include "engine/system/Screen.h"
+#include "engine/system/Time.h"
+#include "support/TestApp.h"
+
+namespace yard {
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000), kGreen = Rgb(0x00ff00), kBlue = Rgb(0x0000ff), kBlack = Rgb(0);
+
+testing::AssertionResult Near(Vec4 actual, Vec4 expected, float tolerance = 0.02f) {
+    if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << actual.x << ' ' << actual.y << ' ' << actual.z << ' ' << actual.w;
+}
+
+struct Sketch : Drawable {
+    explicit Sketch(std::function<void(Painter&)> paint) : draw(std::move(paint)) {}
+    void Draw(Painter& painter) override { draw(painter); }
+    bool DrawsChildren() const override { return true; }
+
+    std::function<void(Painter&)> draw;
+};
+
+/// A black screen of 100 x 100 pixels that shows x and y from -5 to 5.
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() { Screen::SetResolution({100, 100}); }
+    void TearDown() override { EXPECT_EQ(app.Errors(), ""); }
+
+    static Camera& AddCamera() {
+        SceneObject& object = SceneObject::Create("Camera");
+        object.SetPosition({0, 0, -10});
+        Camera& made = object.Add<Camera>();
+        made.isOrthographic = true;
+        made.backgroundColor = kBlack;
+        return made;
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, Color color, std::string_view shader = "Unlit") {
+        return root.AddChild("Square", position)
+            .Add<MeshRenderer>(MeshBuilder().Quad({2, 2}).Build(), Material::Make(shader, color));
+    }
+
+    Color Seen(Vec2 point) const { return Capture()->GetPixel(camera.WorldToScreen({point, 0})); }
+
+    Painter Painted() const {
+        Painter painter;
+        painter.Begin(camera);
+        Drawable::PaintAll(painter);
+        return painter;
+    }
+
+    TestApp app;
+    Camera& camera = AddCamera();
+    SceneObject& root = SceneObject::Create("Root");
+};
+
+TEST_F(RenderTest, NearThingsCoverFarOnesAndBlendsComeInOrder) {
+    AddSquare({-3, 3, 0}, kRed);
+    AddSquare({-3, 3, 1}, kGreen);
+    AddSquare({-3, 3, 2}, kBlue, "Additive");
+    AddSquare({3, 3, 0}, WithAlpha(kRed, 0.5f), "Transparent");
+    AddSquare({3, 3, 1}, kGreen, "Transparent");
+    AddSquare({3, -3, 1}, kBlue, "Additive").sortingOrder = 1;
+    AddSquare({3, -3, 0}, kRed, "Transparent");
+    AddSquare({-3, -3, 0}, kRed).Object().SetLayer(Layer::kUI);
+    AddSquare({0, 0, 0}, kGreen).Object().SetLocalScale({-1, 1, 1});
+
+    EXPECT_TRUE(Near(Seen({-3, 3}), kRed));
+    EXPECT_TRUE(Near(Seen({3, 3}), {0.5f, 0.5f, 0, 1}));
+    EXPECT_TRUE(Near(Seen({3, -3}), {1, 0, 1, 1}));
+    EXPECT_TRUE(Near(Seen({-3, -3}), kBlack));
+    EXPECT_TRUE(Near(Seen({0, 0}), kGreen)) << "a mirrored mesh keeps its front";
+}
+
+TEST_F(RenderTest, TexturesStandUprightFollowEditsAndSurviveAFile) {
+    const auto texture = std::make_shared<Texture>(IVec2(2, 2), kBlue);
+    texture->SetPixel({0, 1}, kRed);
+    root.Add<SpriteRenderer>(std::make_shared<Sprite>(texture), Vec2(8));
+    EXPECT_TRUE(Near(Seen({-3, 3}), kRed));
+
+    texture->Paste(Texture({4, 4}, kGreen), {1, 1});
+    SaveScreenshot(app.SaveDir() / "shot.png");
+    const TexturePtr shot = Texture::LoadPng(app.SaveDir() / "shot.png");
+    EXPECT_TRUE(Near(shot->GetPixel({80, 80}), kGreen));
+    EXPECT_TRUE(Near(shot->GetPixel({80, 20}), kBlue));
+    EXPECT_THROW(SaveScreenshot(app.SaveDir() / "absent/shot.png"), Error);
+    EXPECT_THROW(Texture::LoadPng(app.SaveDir() / "absent.png"), Error);
+}
+
+TEST_F(RenderTest, AssetsOutliveTheApplicationThatDrewThem) {
+    const MeshRenderer& square = AddSquare({0, 0, 0}, kRed);
+    const MeshPtr mesh = square.mesh;
+    const MaterialPtr material = square.SharedMaterial();
+    DrawFrame();
+    app.Restart();
+    Screen::SetResolution({100, 100});
+    AddCamera();
+    SceneObject::Create("Square").Add<MeshRenderer>(mesh, material);
+    EXPECT_TRUE(Near(Capture()->GetPixel({50, 50}), kRed));
+}
+
+TEST_F(RenderTest, ACanvasBatchesClipsAndDrawsItsChildrenItself) {
+    MeshRenderer& child = AddSquare({0, -3, 0}, kBlue);
+    AddSquare({3, -3, 0}, kBlue);
+    root.Add<Sketch>([&](Painter& painter) {
+        child.Draw(painter);
+        painter.state.clip = Rect{{0, 0}, {55, 100}};
+        painter.Quad({{-5, 0}, {5, 5}}, kUnitRect, kRed, nullptr);
+        painter.state.opacity = 0.5f;
+        painter.Quad({{-5, 3}, {5, 5}}, kUnitRect, kGreen, nullptr);
+    });
+    EXPECT_EQ(Painted().Calls().size(), 2u);
+    EXPECT_TRUE(Near(Seen({0, -3}), kBlue));
+    EXPECT_TRUE(Near(Seen({3, -3}), kBlack));
+    EXPECT_TRUE(Near(Seen({-2, 1}), kRed));
+    EXPECT_TRUE(Near(Seen({2, 1}), kBlack));
+    EXPECT_TRUE(Near(Seen({-2, 4}), {0.5f, 0.5f, 0, 1}));
+}
+
+TEST_F(RenderTest, AnImageEffectSeesThePictureAndAnotherCamerasTexture) {
+    Camera& other = AddCamera();
+    other.depth = 1;
+    other.cullingMask = 0;
+    other.backgroundColor = kGreen;
+    other.targetTexture = std::make_shared<RenderTexture>(IVec2(8));
+    AddSquare({0, 3, 0}, kRed);
+    const MaterialPtr glow = Material::Make("Additive");
+    camera.imageEffect = [&](const TexturePtr& image, Painter& painter) {
+        painter.FullQuad(image.get());
+        painter.FullQuad(other.targetTexture.get(), glow.get());
+    };
+    EXPECT_TRUE(Near(Seen({0, 3}), {1, 1, 0, 1}));
+    EXPECT_TRUE(Near(Seen({0, -3}), kGreen));
+}
+
+TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnATallScreen) {
+    Screen::SetResolution({100, 200});
+    camera.isOrthographic = false;
+    camera.designAspect = 1;
+    camera.fieldOfView = 90;
+    EXPECT_NEAR(camera.WorldToScreen({10, 0, 0}).x, 100, 0.01f);
+
+    camera.Object().SetEuler({10, -15, 5});
+    AddSquare({3, 4, 0}, kRed);
+    AddSquare({300, 0, 0}, kRed);
+    const Vec3 onScreen = camera.WorldToScreen({3, 4, 0});
+    const Ray ray = camera.ScreenPointToRay(onScreen);
+    EXPECT_TRUE(Near(Seen({3, 4}), kRed));
+    EXPECT_TRUE(Near({camera.ScreenToWorld(onScreen), 0}, {3, 4, 0, 0}));
+    EXPECT_TRUE(Near({ray.At(-ray.origin.z / ray.direction.z), 0}, {3, 4, 0, 0}));
+    EXPECT_EQ(Painted().Calls().size(), 1u) << "what is out of view is not drawn";
+}
+
+TEST_F(RenderTest, EveryShaderCompilesAndOwnMaterialsStayApart) {
+    for (const auto& file : std::filesystem::directory_iterator(Files::AssetDir() / "shaders")) {
+        const std::string name = file.path().stem();
+        if (name != "Common" && name != "Vertex") AddSquare({0, 0, 0}, kWhite, name);
+    }
+    DrawFrame();
+
+    const MaterialPtr shared = Material::Shared("Any/Additive");
+    MeshRenderer& square = AddSquare({3, 3, 0}, kWhite);
+    square.SetMaterial(shared);
+    const MaterialPtr own = square.OwnMaterial();
+    own->SetColor("_TintColor", kRed);
+    EXPECT_EQ(square.OwnMaterial(), own);
+    EXPECT_EQ(shared->GetColor("_TintColor"), kWhite);
+    EXPECT_TRUE(Near(Seen({3, 3}), kRed));
+    EXPECT_EQ(Shader::Find("Absent"), nullptr);
+}
+
+TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutwards) {
+    const std::vector<Vec2> clockwiseEll{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const auto fine = [] { return MeshBuilder().Sides(64); };
+    const Place aside{.at = {3, 4, 5}, .euler = {10, 20, 30}};
+    const std::pair<MeshPtr, float> volumes[] = {
+        {fine().Box({1, 2, 3}, aside).Build(), 6},
+        {fine().BevelledBox({1, 2, 3}, 0.02f, aside).Build(), 6},
+        {fine().Sphere(1, aside).Build(), kPi * 4 / 3},
+        {fine().Cylinder(1, 2, aside).Build(), kPi * 2},
+        {fine().Cone(1, 3, aside).Build(), kPi},
+        {fine().Capsule(1, 3, aside).Build(), kPi * 7 / 3},
+        {fine().Torus(2, 0.5f, aside).Build(), kPi * kPi},
+        {fine().Prism(clockwiseEll, 2, 0.02f, aside).Build(), 6},
+        {fine().Prism(MeshBuilder::Rounded(clockwiseEll, 0.1f), 2, 0, aside).Build(), 6},
+    };
+    for (const auto& [mesh, expected] : volumes) {
+        const auto& [vertices, indices] = mesh->GetGeometry();
+        float volume = 0;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            const Vec3 front = glm::cross(b.position - a.position, c.position - a.position);
+            ASSERT_GT(glm::dot(front, a.normal + b.normal + c.normal), 0) << expected;
+            volume += glm::dot(a.position, front) / 6;
+        }
+        EXPECT_NEAR(volume, expected, expected / 50);
+    }
+}
+
+TEST_F(RenderTest, MergedBricksLookTheSameWithoutTheirInnerFaces) {
+    const MeshPtr cube = MeshBuilder().Box(Vec3(1)).Build();
+    root.SetEuler({20, 30, 0});
+    root.SetLocalScale(0.5f);
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject& brick = root.AddChild("Brick", Vec3(i % 10, i / 100, i / 10 % 10) - 4.5f);
+        brick.SetLocalEuler({0, 90 * i, 0});
+        brick.Add<MeshRenderer>(cube, Material::Shared("Matte")).tint = i % 3 ? kRed : kGreen;
+    }
+    const TexturePtr apart = Capture();
+
+    auto& merged = root.Add<MergedMeshes>();
+    for (SceneObject* brick : root.Children()) {
+        merged.Add(*brick);
+        if (brick->SiblingIndex() == 599) DrawFrame();
+    }
+    std::size_t indices = 0;
+    for (const Painter painter = Painted(); const auto& call : painter.Calls()) indices += call.range.count;
+    EXPECT_EQ(indices, 600 * kQuadIndices.size());
+    const TexturePtr together = Capture();
+    int different = 0;
+    for (int i = 0; i < 100 * 100; ++i) {
+        different += !Near(apart->GetPixel({i % 100, i / 100}), together->GetPixel({i % 100, i / 100}));
+    }
+    EXPECT_LT(different, 100);
+
+    merged.Clear();
+    EXPECT_EQ(Painted().Calls().size(), 1000u);
+}
+
+TEST_F(RenderTest, ParticlesBurstFallAndDieWithoutTouchingTheGamesRandomNumbers) {
+    RandomSource untouched = Random::Source();
+    auto& burst = root.Add<ParticleSystem>(ParticleSettings{.duration = 0.1f,
+                                                            .bursts = {{20}},
+                                                            .maxParticles = 14,
+                                                            .speed = 0,
+                                                            .gravity = 24,
+                                                            .size = 2,
+                                                            .colors = {kRed}});
+    app.Wait(0.5f);
+    EXPECT_EQ(burst.Particles().size(), 14u);
+    EXPECT_TRUE(Near(Seen({0, -3}), kRed));
+    app.Wait(0.6f);
+    EXPECT_FALSE(burst.IsAlive());
+
+    burst.Play();
+    app.Frames();
+    EXPECT_EQ(burst.Particles().size(), 14u);
+    root.SetActive(false);
+    EXPECT_TRUE(burst.Particles().empty());
+    EXPECT_EQ(Random::Source().Bits(), untouched.Bits());
+}
+
+TEST_F(RenderTest, LoopingParticlesFollowTheirClockAndStopWithTheirParent) {
+    auto& parent = root.Add<ParticleSystem>(ParticleSettings{.duration = 0.25f, .loops = true, .rate = 30});
+    auto& child = root.AddChild("Child").Add<ParticleSystem>(
+        ParticleSettings{.loops = true, .usesRealTime = true, .rate = 30, .lifetime = 2});
+    app.Wait(1.5f);
+    EXPECT_NEAR(parent.Particles().size(), 30, 1);
+
+    Time::SetScale(0);
+    app.Wait(1);
+    EXPECT_NEAR(parent.Particles().size(), 30, 1);
+    EXPECT_NEAR(child.Particles().size(), 60, 1);
+
+    Time::SetScale(1);
+    parent.Stop();
+    app.Wait(1.1f);
+    EXPECT_FALSE(parent.IsAlive(WithChildren::No));
+    EXPECT_TRUE(parent.IsAlive());
+    app.Wait(1);
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST_F(RenderTest, LinesHaveGapsWhenDottedAndTrailsDieAway) {
+    auto& line = root.AddChild("Line").Add<LineRenderer>();
+    line.points = {{-4, 3, 0}, {0, 3, 0}, {0, 3, 0}, {4, 3, 0}};
+    line.width = 1;
+    EXPECT_TRUE(Near(Seen({1, 3}), kWhite));
+    line.dotSpacing = 2;
+    EXPECT_TRUE(Near(Seen({1, 3}), kBlack));
+    EXPECT_TRUE(Near(Seen({2, 3}), kWhite));
+
+    auto& trail = root.AddChild("Trail").Add<TrailRenderer>();
+    trail.width = 2;
+    for (int x = -4; x <= 4; ++x) {
+        trail.Object().SetPosition({x, -3, 0});
+        app.Frames();
+    }
+    EXPECT_NEAR(Seen({0, -3}).r, 0.5f, 0.05f);
+    app.Wait(0.5f);
+    EXPECT_TRUE(Near(Seen({3, -3}), kBlack));
+}
+
+}  // namespace
+}  // namespace yard
