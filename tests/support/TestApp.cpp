@@ -22,7 +22,7 @@ TempDir::~TempDir() {
 
 AppConfig TestApp::DefaultConfig() {
     std::tm morning{.tm_hour = 9, .tm_mday = 15, .tm_mon = 0, .tm_year = 2027 - 1900, .tm_isdst = -1};
-    return {.seed = 1, .virtualUnixSeconds = std::mktime(&morning), .isSoundOn = false};
+    return {.seed = 1, .virtualUnixSeconds = std::mktime(&morning), .isSoundOn = false, .pageOpener = "true"};
 }
 
 TestApp::TestApp(AppConfig config) : m_config(std::move(config)) {

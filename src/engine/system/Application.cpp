@@ -84,6 +84,7 @@ void Application::_LockSaveDir() {
 
 void Application::Frame(float realDelta, const std::function<void()>& draw) {
     if (m_failure) return;
+    Log::DeliverFromOtherThreads();
     _UpdatePause();
     _AdvanceTime(realDelta);
     if (m_isMinimised) return _Save();

@@ -25,6 +25,8 @@ struct AppConfig {
     std::optional<std::int64_t> virtualUnixSeconds;
     bool isVerbose = false;
     bool isSoundOn = true;
+    /// The program that is handed a page to show.
+    std::string pageOpener = "xdg-open";
 };
 
 /// Where the engine's own systems take their turn in a frame. Drawing is handed to `Application::Frame`.

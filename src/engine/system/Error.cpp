@@ -15,12 +15,50 @@ namespace {
 
 constexpr std::size_t kDeepestTrace = 24;
 
-std::string WithoutProjectNamespace(std::string name) {
-    constexpr std::string_view kPrefix = "yard::";
-    for (auto at = name.find(kPrefix); at != std::string::npos; at = name.find(kPrefix, at)) {
-        name.erase(at, kPrefix.size());
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
     }
-    return name;
+    return text;
+}
+
+std::string WithoutProjectNamespace(std::string name) {
+    return Replaced(std::move(name), "yard::", "");
+}
+
+/// Drops parameter lists, template arguments and the compiler's notes, however they nest.
+std::string WithoutBrackets(std::string_view name) {
+    constexpr std::string_view kOpening = "<([{";
+    constexpr std::string_view kClosing = ">)]}";
+    std::string plain;
+    int depth = 0;
+    for (const char c : name) {
+        if (kOpening.find(c) != std::string_view::npos) {
+            ++depth;
+        } else if (kClosing.find(c) != std::string_view::npos) {
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0) {
+            plain += c;
+        }
+    }
+    return plain;
+}
+
+/// "Class.Method". The file stands in for the class where the symbol names none.
+std::string FrameName(const std::string& symbol, const std::filesystem::path& file) {
+    std::string name = Replaced(WithoutProjectNamespace(symbol), "(anonymous namespace)::", "");
+    name = Replaced(Replaced(WithoutBrackets(name), " const", ""), "::::", "::");
+    name.erase(name.find_last_not_of(' ') + 1);
+    name.erase(0, name.rfind(' ') + 1);  // the return type
+    name = Replaced(name.substr(0, name.find('.')), "::", ".");
+    if (name.empty()) name = "unnamed";
+    return name.find('.') == std::string::npos ? fmt::format("{}.{}", file.stem().string(), name) : name;
+}
+
+bool IsOwnSource(const std::filesystem::path& file) {
+    return file.has_parent_path() && !file.string().starts_with("/usr/") &&
+           (file.extension() == ".cpp" || file.extension() == ".h") &&
+           file.string().find("sysdeps") == std::string::npos;
 }
 
 }  // namespace
@@ -32,9 +70,10 @@ std::string CaptureTrace() {
     const std::lock_guard lock(symbolTable);
     std::string trace;
     for (const auto& frame : boost::stacktrace::stacktrace(1, kDeepestTrace)) {
-        const std::string file = std::filesystem::path(frame.source_file()).filename();
-        if (file.empty()) continue;
-        trace += fmt::format("{} (at {}:{})\n", WithoutProjectNamespace(frame.name()), file, frame.source_line());
+        const std::filesystem::path file = frame.source_file();
+        if (!IsOwnSource(file)) continue;
+        trace += fmt::format("{} () (at {}/{}:{})\n", FrameName(frame.name(), file),
+                             file.parent_path().filename().string(), file.filename().string(), frame.source_line());
     }
     return trace;
 }

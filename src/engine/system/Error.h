@@ -23,7 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The caller's stack, one frame a line, innermost first.
+/// The caller's stack, one frame a line, innermost first: "Class.Method () (at folder/File.cpp:42)".
 std::string CaptureTrace();
 
 /// The name of a type as the source writes it, without the project's namespace.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 #include "engine/scene/Signal.h"
 #include "engine/system/Error.h"
@@ -15,6 +16,8 @@ struct Sink {
     Signal<const LogEntry&> listeners;
     LogLevel printLevel = LogLevel::Warning;
     int errorCount = 0;
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<LogEntry> undelivered;
 };
 
 void Print(const LogEntry& entry) {
@@ -31,6 +34,7 @@ void Publish(const LogEntry& entry) {
     const std::lock_guard lock(sink.mutex);
     if (entry.level >= LogLevel::Error) ++sink.errorCount;
     if (entry.level >= sink.printLevel) Print(entry);
+    if (std::this_thread::get_id() != sink.mainThread) return sink.undelivered.push_back(entry);
     sink.listeners.Raise(entry);
 }
 
@@ -60,6 +64,12 @@ void StopListening(const Tracked& owner) {
 
 void SetPrintLevel(LogLevel level) {
     Service<Sink>().printLevel = level;
+}
+
+void DeliverFromOtherThreads() {
+    Sink& sink = Service<Sink>();
+    const std::lock_guard lock(sink.mutex);
+    for (const LogEntry& entry : std::exchange(sink.undelivered, {})) sink.listeners.Raise(entry);
 }
 
 int ErrorCount() {

@@ -24,7 +24,7 @@ struct LogEntry {
 
 namespace Log {
 
-/// Safe on any thread; listeners hear an entry on the thread that wrote it.
+/// Safe on any thread. Listeners run on the main thread: they hear another thread's entry in the next frame.
 void Write(LogLevel level, std::string message, std::string context = {});
 void Exception(const std::exception& exception, std::string context = {});
 
@@ -36,6 +36,8 @@ void StopListening(const Tracked& owner);
 void SetPrintLevel(LogLevel level);
 /// Error and exception entries since the application started.
 int ErrorCount();
+/// The application's side: once a frame.
+void DeliverFromOtherThreads();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
