@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/scene/Signal.h"
 #include "engine/system/Error.h"
