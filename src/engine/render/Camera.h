@@ -26,10 +26,10 @@ enum class Backdrop {
 struct Lighting {
     /// Towards the light as the camera sees it (x right, y up, z ahead), so it stays upper left when the view turns.
     Vec3 direction{-0.5f, 0.62f, -0.6f};
-    Color light = Rgb(0x7c7058);
+    Color light = Rgb(0x605238);
     /// The ambient light on faces that look up, and on those that look down.
-    Color sky = Rgb(0xaab4c6);
-    Color ground = Rgb(0x8c8090);
+    Color sky = Rgb(0xbcc4d8);
+    Color ground = Rgb(0xb49ca4);
     /// The alpha is the strength that the fog reaches at `fogEnd`; zero for none.
     Color fog{0};
     float fogStart = 50;
@@ -72,7 +72,7 @@ public:
     float depth = 0;
     LayerMask cullingMask = Layer::kAll & ~Layer::Mask(Layer::kUI);
     Backdrop backdrop = Backdrop::Solid;
-    Color backgroundColor = Rgb(0xfff1d6);
+    Color backgroundColor = Rgb(0xe8f7fa);
     Color skyColor = Rgb(0x6ec6f5);
     Lighting lighting;
     /// Multisamples the edges of meshes. It is costly, and not done for a camera whose backdrop is `Keep`.

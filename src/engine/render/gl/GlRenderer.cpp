@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/system/Error.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 
 namespace yard {
@@ -60,6 +61,7 @@ GlRenderer::GlRenderer() {
 
 void GlRenderer::Draw(IVec2 pixelSize) {
     EnsureSize(m_picture, glm::clamp(pixelSize, 1, RenderTexture::kMaxSize));
+    Service<ScreenState>().pixelsPerPoint = float(m_picture->Height()) / float(Screen::Height());
     m_resources.FreeOrphans();
     const std::vector<Camera*> cameras = Camera::All();
 

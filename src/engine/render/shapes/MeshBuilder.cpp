@@ -11,6 +11,8 @@ constexpr int kFewestSides = 3;
 constexpr float kSmoothCorner = 0.8f;
 /// Keeps the bevel of a needle-sharp corner from shooting across the shape.
 constexpr float kSharpestMitre = 0.2f;
+/// Triangles that meet in a point shade in streaks; a ring this far up keeps them to the very tip.
+constexpr float kConeCollar = 0.85f;
 
 Vec2 Direction(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -193,8 +195,8 @@ MeshBuilder& MeshBuilder::Cylinder(float radius, float height, const Place& plac
 }
 
 MeshBuilder& MeshBuilder::Cone(float radius, float height, const Place& place) {
-    const Vec2 foot(radius, -height / 2);
-    return Lathe({{0, foot.y}, foot, foot, {0, height / 2}}, place);
+    const Vec2 foot(radius, -height / 2), tip(0, height / 2);
+    return Lathe({{0, foot.y}, foot, foot, Lerp(foot, tip, kConeCollar), tip}, place);
 }
 
 MeshBuilder& MeshBuilder::Capsule(float radius, float height, const Place& place) {
