@@ -1,0 +1,63 @@
+#include "gamedata/GlobalGameData.h"
+
+#include "core/events/GameEventMgr.h"
+#include "core/helpers/Saturate.h"
+#include "core/helpers/StringEx.h"
+#include "core/helpers/Utility.h"
+#include "core/io/StoredText.h"
+#include "engine/system/Time.h"
+#include "gamedata/BagDataMgr.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/GameValueGetter.h"
+
+namespace yard {
+namespace {
+
+constexpr std::string_view kLastLoginDayKey = "LastLoginDayStr";
+
+}  // namespace
+
+void GlobalGameData::ReadFromLocal() {
+    for (StoredInt* value : {&m_coin, &m_forbidShake, &m_forbidVoice, &m_forbidAd, &m_tapBuildingGuide, &m_tapHexGuide,
+                             &m_qualityLv, &m_preLocation, &m_newBuildingUser, &m_diamondAdCount, &m_clickNoThansTimes}) {
+        value->Load();
+    }
+    if (GameDataMgr::instance().GetRefreshDiamondAdTime() > 0) return;
+
+    setDiamondAdCount(GameValueGetter::RequireInt(ValueId::kDiamondAdsPerDay));
+    setClickNoThansTimes(0);
+    setLastLoginDay(Utility::HelpGetSeconds(Clock::LocalTicks() / Clock::kTicksPerDay * Clock::kTicksPerDay));
+}
+
+void GlobalGameData::AddCoin(int amount) {
+    setCoin(Saturate::Add(coin(), amount));
+}
+
+int GlobalGameData::diamond() const {
+    return BagDataMgr::instance().GetItemCnt(BagDataMgr::DIAMOND_ITEM_ID);
+}
+
+void GlobalGameData::setForbidVoice(int value) {
+    m_forbidVoice.Set(value);
+}
+
+void GlobalGameData::setDiamondAdCount(int value) {
+    if (m_diamondAdCount.Set(value)) GameEventMgr::instance().FireEvent(GameEventType::RefreshDiamondAd);
+}
+
+void GlobalGameData::setPreLocation(MainGameTypeDefine location) {
+    if (location > MainGameTypeDefine::e_Home) m_preLocation.Write(static_cast<int>(location));
+}
+
+std::int64_t GlobalGameData::LastLoginDay() const {
+    std::int64_t day = 0;
+    ReadStoredText(kLastLoginDayKey, "fail to read last login day from local ",
+                   [&](const std::string& text) { day = StringEx::ParseInt64(text).value(); });
+    return day;
+}
+
+void GlobalGameData::setLastLoginDay(std::int64_t localSeconds) {
+    Prefs::SetString(kLastLoginDayKey, std::to_string(localSeconds));
+}
+
+}  // namespace yard

@@ -1,0 +1,35 @@
+// An integer that mirrors one key of the preference store.
+#pragma once
+
+#include <string_view>
+
+#include "engine/system/Prefs.h"
+
+namespace yard {
+
+class StoredInt {
+public:
+    /// `key` is a literal.
+    explicit StoredInt(std::string_view key) : m_key(key) {}
+
+    int Get() const { return m_value; }
+    void Load(int fallback = 0) { m_value = Prefs::GetInt(m_key, fallback); }
+
+    /// Writes only a value that differs, and answers whether it did.
+    bool Set(int value) {
+        if (value == m_value) return false;
+        Write(value);
+        return true;
+    }
+
+    void Write(int value) {
+        m_value = value;
+        Prefs::SetInt(m_key, value);
+    }
+
+private:
+    std::string_view m_key;
+    int m_value = 0;
+};
+
+}  // namespace yard
