@@ -78,7 +78,8 @@ int GameDataMgr::GetRefreshDiamondAdTime() const {
 
 bool GameDataMgr::CanUpgradeBuildingParam(int workerAttrLv, int workerCntLv, int goldEarningLv) const {
     const int coins = m_gameData.coin();
-    return CanUpgrade<Worker_attrlvConfig>(workerAttrLv, coins) || CanUpgrade<Worker_countlvConfig>(workerCntLv, coins) ||
+    return CanUpgrade<Worker_attrlvConfig>(workerAttrLv, coins) ||
+           CanUpgrade<Worker_countlvConfig>(workerCntLv, coins) ||
            CanUpgrade<Gold_earninglvConfig>(goldEarningLv, coins);
 }
 

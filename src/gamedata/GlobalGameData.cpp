@@ -18,8 +18,9 @@ constexpr std::string_view kLastLoginDayKey = "LastLoginDayStr";
 }  // namespace
 
 void GlobalGameData::ReadFromLocal() {
-    for (StoredInt* value : {&m_coin, &m_forbidShake, &m_forbidVoice, &m_forbidAd, &m_tapBuildingGuide, &m_tapHexGuide,
-                             &m_qualityLv, &m_preLocation, &m_newBuildingUser, &m_diamondAdCount, &m_clickNoThansTimes}) {
+    for (StoredInt* value :
+         {&m_coin, &m_forbidShake, &m_forbidVoice, &m_forbidAd, &m_tapBuildingGuide, &m_tapHexGuide, &m_qualityLv,
+          &m_preLocation, &m_newBuildingUser, &m_diamondAdCount, &m_clickNoThansTimes}) {
         value->Load();
     }
     if (GameDataMgr::instance().GetRefreshDiamondAdTime() > 0) return;

@@ -8,9 +8,10 @@
 namespace yard {
 
 void SkinDataMgr::Init() {
-    const bool wasStored = ReadStoredText(SkinData, "fail to read skin data from local ", [this](const std::string& text) {
-        m_listSkinIds = FromJsonText<Serialization<int>>(text, MissingField::Fail).ToList();
-    });
+    const bool wasStored =
+        ReadStoredText(SkinData, "fail to read skin data from local ", [this](const std::string& text) {
+            m_listSkinIds = FromJsonText<Serialization<int>>(text, MissingField::Fail).ToList();
+        });
     if (!wasStored) {
         AddNewSkinItem(Def_Ball_Skin);
         AddNewSkinItem(Def_Hex_Skin);

@@ -13,7 +13,11 @@ void Load() {
 }  // namespace
 
 void ReladAll() {
-    Load<BallConfig, BallunlockConfig, BuildingConfig, BuildingworldConfig, Gold_earninglvConfig, HexballConfig, HexballunlockConfig, HexlevelConfig, HexballspawnballrangeConfig, ItemConfig, LanguageConfig, LevelConfig, LvuptriggerConfig, NpcConfig, NpcbuffConfig, PaymentConfig, PlayerlvConfig, SkinConfig, SpawnballdifficultylevelConfig, SpawnballweightConfig, SpawnbalrangeConfig, ValueConfig, WheelfortuneConfig, WheelfortuneitemConfig, Worker_attrlvConfig, Worker_countlvConfig>();
+    Load<BallConfig, BallunlockConfig, BuildingConfig, BuildingworldConfig, Gold_earninglvConfig, HexballConfig,
+         HexballunlockConfig, HexlevelConfig, HexballspawnballrangeConfig, ItemConfig, LanguageConfig, LevelConfig,
+         LvuptriggerConfig, NpcConfig, NpcbuffConfig, PaymentConfig, PlayerlvConfig, SkinConfig,
+         SpawnballdifficultylevelConfig, SpawnballweightConfig, SpawnbalrangeConfig, ValueConfig, WheelfortuneConfig,
+         WheelfortuneitemConfig, Worker_attrlvConfig, Worker_countlvConfig>();
 }
 
 }  // namespace yard::CDataManager

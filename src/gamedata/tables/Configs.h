@@ -23,7 +23,7 @@ using BallConfigManager = ConfigManager<BallConfig>;
 /// The ball game's stages.
 struct BallunlockConfig {
     int id = 0;
-    int unlock_ball_id = 0;  // the stage's target
+    int unlock_ball_id = 0;     // the stage's target
     int plane_merge_count = 0;  // merges before a plane is offered
 };
 using BallunlockConfigManager = ConfigManager<BallunlockConfig>;
@@ -37,7 +37,7 @@ struct BuildingConfig {
     std::string bgm;
     int supermanID = 0;
     int adSupermanID = 0;  // the character that a video calls
-    int busID = 0;  // 0 or less: the default bus
+    int busID = 0;         // 0 or less: the default bus
 };
 using BuildingConfigManager = ConfigManager<BuildingConfig>;
 
@@ -132,7 +132,7 @@ struct NpcConfig {
     float speed = 0;
     float flyspeed = 0;
     float cube_carry = 0;  // bricks a trip
-    Vec3 offset{0};  // where a superman sends bricks from
+    Vec3 offset{0};        // where a superman sends bricks from
 };
 using NpcConfigManager = ConfigManager<NpcConfig>;
 
@@ -146,7 +146,7 @@ struct NpcbuffConfig {
     float duration = 0;
     std::vector<int> attr;
     std::vector<int> addrModiType;  // parallel to attr
-    std::vector<float> attrParam;  // change per stack, parallel to attr
+    std::vector<float> attrParam;   // change per stack, parallel to attr
 };
 using NpcbuffConfigManager = ConfigManager<NpcbuffConfig>;
 
@@ -177,7 +177,7 @@ struct SkinConfig {
     std::string anim;
     std::string chessPath;
     std::string bgPath;
-    int price = 0;  // in diamonds
+    int price = 0;           // in diamonds
     std::string extrasInfo;  // hexagon skins: the colour of the cells
 };
 using SkinConfigManager = ConfigManager<SkinConfig>;
@@ -228,7 +228,7 @@ struct WheelfortuneitemConfig {
     int itemID = 0;
     int itemCount = 0;
     std::string itemIcon;
-    std::vector<int> dropIds;  // wheel items that can replace this one
+    std::vector<int> dropIds;   // wheel items that can replace this one
     std::vector<int> dropIdWs;  // their weights
 };
 using WheelfortuneitemConfigManager = ConfigManager<WheelfortuneitemConfig>;
