@@ -10,13 +10,15 @@
 
 namespace yard {
 
-/// Makes a `T` on a new object that scene loads leave alone. It is in its slot before it wakes.
+/// The published `T`, made first if there is none, on a new object that scene loads leave alone.
 template <class T>
-T& PublishPersistent(std::string objectName) {
-    SceneObject::Assemble(std::move(objectName), nullptr, [](SceneObject& host) {
-        host.KeepAcrossScenes();
-        InstanceGetter<T>::setInstance(host.Add<T>());
-    });
+T& PersistentComponent(std::string objectName) {
+    if (!InstanceGetter<T>::instance()) {
+        SceneObject::Assemble(std::move(objectName), nullptr, [](SceneObject& host) {
+            host.KeepAcrossScenes();
+            InstanceGetter<T>::setInstance(host.Add<T>());
+        });
+    }
     return *InstanceGetter<T>::instance();
 }
 
@@ -27,7 +29,7 @@ public:
     static T& instance() {
         if (const Ref<T> known = InstanceGetter<T>::instance()) return *known;
         T* placed = FindComponent<T>();
-        if (!placed) return PublishPersistent<T>(TypeName(typeid(T)) + " (Singleton)");
+        if (!placed) return PersistentComponent<T>(TypeName(typeid(T)) + " (Singleton)");
         InstanceGetter<T>::setInstance(placed);
         return *placed;
     }
