@@ -67,7 +67,7 @@ void GameDataMgr::setGameLocation(MainGameTypeDefine location) {
 }
 
 void GameDataMgr::CheckVibrationEnable() {
-    m_isSupportVibration = Device::Facts().supportsVibration;
+    m_isSupportVibration = false;
 }
 
 int GameDataMgr::GetRefreshDiamondAdTime() const {

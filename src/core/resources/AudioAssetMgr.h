@@ -12,7 +12,9 @@ namespace yard {
 
 class AudioClip;
 
-BOOST_DEFINE_ENUM_CLASS(AudioAssetName, None, BallComb1, BallComb2, BallComb3, BallComb4, BallComb5, BallComb6, BallComb7, BallPass, BallProp, BuildiingBGM, HexPass, Hammer, UIButton, Coin, LevelUp, Fly, Broken)
+BOOST_DEFINE_ENUM_CLASS(AudioAssetName, None, BallComb1, BallComb2, BallComb3, BallComb4, BallComb5, BallComb6,
+                        BallComb7, BallPass, BallProp, BuildiingBGM, HexPass, Hammer, UIButton, Coin, LevelUp, Fly,
+                        Broken)
 
 class AudioAssetMgr : public Singleton<AudioAssetMgr> {
 public:

@@ -1,8 +1,8 @@
 // Asynchronous loads with a callback each, straight from the resource store and without a cache.
 #pragma once
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/access/ManualSingleton.h"

@@ -65,7 +65,8 @@ void ResourcesLoader::_AddToRecycle(const LoadResultPtr& ret) {
 
 void ResourcesLoader::UnloadResources(const std::shared_ptr<Asset>& obj) {
     if (!obj) return Log::Error("unloadresources by a null obj");
-    std::erase_if(m_relativeFileToAsset, [asset = obj.get()](const auto& entry) { return entry.second.get() == asset; });
+    std::erase_if(m_relativeFileToAsset,
+                  [asset = obj.get()](const auto& entry) { return entry.second.get() == asset; });
 }
 
 void ResourcesLoader::OnUpdate() {

@@ -11,7 +11,9 @@ class Material;
 
 class ResourcesManager : public Tracked {
 public:
-    void Init(std::size_t maxLoadingCnt = AsyncLoaderUpdater::kDefaultMaxLoadingCnt) { m_resLoader.Init(maxLoadingCnt); }
+    void Init(std::size_t maxLoadingCnt = AsyncLoaderUpdater::kDefaultMaxLoadingCnt) {
+        m_resLoader.Init(maxLoadingCnt);
+    }
 
     /// Null when the asset is missing, is not a `T`, or is being loaded asynchronously.
     template <class T>

@@ -90,7 +90,8 @@ void GameObjectPool::gc() {
     m_curCacheCount = 0;
     std::erase_if(m_oToMap, [](const auto& entry) { return entry.second.isIdle; });
     std::erase_if(m_pool, [this](const auto& bin) {
-        if (std::ranges::any_of(m_oToMap, [&](const auto& entry) { return entry.second.ori == bin.first; })) return false;
+        if (std::ranges::any_of(m_oToMap, [&](const auto& entry) { return entry.second.ori == bin.first; }))
+            return false;
         m_resMgr.UnLoadResource(bin.first);
         return true;
     });
@@ -121,7 +122,8 @@ std::string GameObjectPool::DebugInfo(bool output) const {
     std::string report = "GameObjectPool:\n\toToMap:";
     for (const auto& [address, instance] : m_oToMap) {
         if (instance.isIdle) continue;
-        report += fmt::format("\n\tname: {} ori:{}", instance.object ? instance.object->Name() : "null", instance.ori->name);
+        report +=
+            fmt::format("\n\tname: {} ori:{}", instance.object ? instance.object->Name() : "null", instance.ori->name);
     }
     report += "\n\n\tPool:";
     for (const auto& [ori, queue] : m_pool) report += fmt::format("\n\tori: {} cnt{}", ori->name, queue.size());

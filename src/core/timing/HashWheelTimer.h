@@ -53,8 +53,8 @@ public:
     // Both throw an `Error` unless the timer runs, and answer null when four triggers for each slot are pending.
     Ref<Timeout> AddNormalTimeTrigger(std::function<void()> task, Span delay);
     /// `finial` follows the last of `times` runs; 0 or less repeats for ever.
-    Ref<Timeout> AddRepeatTimeTrigger(std::function<void()> task, std::function<void()> finial, Span interval, int times,
-                                      Span delay);
+    Ref<Timeout> AddRepeatTimeTrigger(std::function<void()> task, std::function<void()> finial, Span interval,
+                                      int times, Span delay);
 
 private:
     using Slot = std::list<Timeout>;

@@ -23,7 +23,8 @@ void UICreater::updateForItem(const LoadResultPtr& loadInfo) {
 }
 
 void UICreater::_Serve(const LoadResultPtr& loadInfo, SceneObject* made) {
-    const auto request = std::ranges::find_if(m_loadingDic, [&](const auto& entry) { return entry.second == loadInfo; });
+    const auto request =
+        std::ranges::find_if(m_loadingDic, [&](const auto& entry) { return entry.second == loadInfo; });
     const std::string path = m_loadingDic.extract(request).key();
     m_isReady = m_loadingDic.empty();
     _Resources().RecycleLoader(loadInfo);
