@@ -73,6 +73,11 @@ Text& Text::SetFitsContent(bool fitsWidth, bool fitsHeight) {
     return _Changed();
 }
 
+Text& Text::SetMaxWidth(float width) {
+    m_maxWidth = width;
+    return _Changed();
+}
+
 Text& Text::SetOutline(Color color, float width) {
     m_style.outlineColor = color;
     m_style.outlineWidth = width;
@@ -104,7 +109,8 @@ Text& Text::_Changed() {
     m_layout.reset();
     MarkMeshDirty();
     if (glm::any(m_fitsContent)) {
-        const Vec2 size = glm::mix(GetRect().Size(), glm::ceil(PreferredSize()), m_fitsContent);
+        Vec2 size = glm::mix(GetRect().Size(), glm::ceil(PreferredSize()), m_fitsContent);
+        size.x = std::min(size.x, m_maxWidth.value_or(size.x));
         if (glm::distance(size, GetRect().Size()) > 0.5f) GetRect().SetSize(size);
     }
     return *this;

@@ -34,6 +34,8 @@ public:
     Text& SetShrinkToFit(std::optional<float> minFontSize);
     /// The rectangle follows the preferred size, so that a layout can place the label.
     Text& SetFitsContent(bool fitsWidth, bool fitsHeight = false);
+    /// The widest that following the content makes it.
+    Text& SetMaxWidth(float width);
     const TextStyle& Style() const { return m_style; }
     Text& SetOutline(Color color, float width);
     Text& SetShadow(Color color, Vec2 offset, float softness = 0);
@@ -63,6 +65,7 @@ private:
     TextFormat m_format;
     TextStyle m_style;
     std::optional<float> m_minFontSize;
+    std::optional<float> m_maxWidth;
     std::optional<TextLayout> m_layout;
     std::vector<Quad> m_quads;
     /// The pixels per unit that the quads were made for.
