@@ -106,7 +106,7 @@ void GlRenderer::_DrawCamera(const Camera& camera, const RenderTexture& target) 
 }
 
 void GlRenderer::_DrawScene(const Camera& camera, const RenderTexture& target) {
-    const bool isMultisampled = camera.smoothsEdges && camera.backdrop != Backdrop::Keep;
+    const bool isMultisampled = allowsSmoothing && camera.smoothsEdges && camera.backdrop != Backdrop::Keep;
     const GLuint drawn = m_resources.BindTarget(target, isMultisampled);
     _DrawBackdrop(camera, target.Size());
 

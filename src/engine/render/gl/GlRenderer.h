@@ -17,6 +17,9 @@ public:
     void Present(IVec2 corner, IVec2 windowSize);
     TexturePtr ReadPicture();
 
+    /// False overrides every camera's `smoothsEdges`.
+    bool allowsSmoothing = true;
+
 private:
     /// One run of the painter's calls into the bound target.
     struct Pass {

@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kMinimisedFrame(100);
 constexpr int kDefaultFrameRate = 60;
 /// A frame this close to the target length, as a share of it, counts as exactly that long.
 constexpr float kJitter = 0.25f;
+constexpr int kSlowFramesTolerated = 90;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
@@ -43,7 +44,9 @@ void WindowLoop::Run() {
     SDL_StartTextInput();
     while (!m_isClosed && !m_application.Failure()) {
         for (SDL_Event event; SDL_PollEvent(&event);) _Handle(event);
-        m_application.Frame(_TakeDelta(), [this] { _Draw(); });
+        const float delta = _TakeDelta();
+        if (!m_isMinimised) _WatchSpeed(delta);
+        m_application.Frame(delta, [this] { _Draw(); });
         _WaitForNextFrame();
     }
 }
@@ -72,6 +75,11 @@ void WindowLoop::_Handle(const SDL_Event& event) {
 void WindowLoop::_Handle(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_application.SetFocus(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) m_application.SetFocus(false);
+    // A smaller window, or one that is no longer covered, may keep up again.
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        m_slowFrames = 0;
+        m_renderer.allowsSmoothing = true;
+    }
     m_isMinimised = SDL_GetWindowFlags(m_window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     m_application.SetMinimised(m_isMinimised);
 }
@@ -107,6 +115,12 @@ float WindowLoop::_TakeDelta() {
     const float delta = std::abs(m_owedSeconds - even) < even * kJitter ? even : std::max(m_owedSeconds, 0.0f);
     m_owedSeconds -= delta;
     return delta;
+}
+
+/// A machine that cannot hold the frame rate gives up smooth edges for it.
+void WindowLoop::_WatchSpeed(float delta) {
+    m_slowFrames = std::clamp(m_slowFrames + (delta > FrameSeconds() ? 1 : -1), 0, kSlowFramesTolerated);
+    if (m_slowFrames == kSlowFramesTolerated) m_renderer.allowsSmoothing = false;
 }
 
 }  // namespace yard

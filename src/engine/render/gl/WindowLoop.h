@@ -26,6 +26,7 @@ private:
     void _Draw();
     void _WaitForNextFrame();
     float _TakeDelta();
+    void _WatchSpeed(float delta);
 
     Application& m_application;
     GlWindow& m_window;
@@ -34,6 +35,8 @@ private:
     Timer::time_point m_nextFrame = m_lastFrame;
     /// Real time that has passed but not yet been given to a frame.
     float m_owedSeconds = 0;
+    /// Rises with every slow frame and falls with every other.
+    int m_slowFrames = 0;
     bool m_isMinimised = false;
     bool m_isClosed = false;
 };
