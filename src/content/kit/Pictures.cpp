@@ -38,6 +38,7 @@ Image& Cloud(SceneObject& parent, Place place, float width) {
 
 SceneObject& Sunburst(SceneObject& parent, Place place, float size, Color color) {
     SceneObject& burst = Node(parent, "Sunburst", place, Vec2(size));
+    if (const SceneObject* title = parent.Find("Title")) burst.SetSiblingIndex(title->SiblingIndex());
     Spin(Picture(burst, "Rays", "Rays", {}, Vec2(size), color).Object());
     Picture(burst, "Glow", "Glow", {}, Vec2(size * 0.7f), color);
     return burst;

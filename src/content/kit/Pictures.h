@@ -21,7 +21,7 @@ Image& Block(SceneObject& parent, std::string name, Color color, Place place = S
 /// A gradient over the whole parent.
 Image& Sky(SceneObject& parent, SkyColors colors = kDaySky);
 Image& Cloud(SceneObject& parent, Place place, float width = 230);
-/// Turning rays over a glow, to stand behind a prize.
+/// Turning rays over a glow, to stand behind a prize. They pass behind a `Title`.
 SceneObject& Sunburst(SceneObject& parent, Place place, float size, Color color = Rgb(0xffe680));
 /// The pointing hand, with its fingertip at `place`.
 Image& Hand(SceneObject& parent, std::string name, Place place = {}, float size = 130);

@@ -22,6 +22,13 @@ FT_Pos ToFixed(float pixels) {
     return std::lround(pixels * 64);
 }
 
+/// The face's zero has a dot in it, its last contour, which makes it read as an eight on a small ball.
+void RemoveDot(FT_Outline& zero) {
+    if (zero.n_contours != 3) return;
+    zero.n_contours = 2;
+    zero.n_points = static_cast<short>(zero.contours[1] + 1);
+}
+
 GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph, int margin) {
     const IVec2 ink(glyph.bitmap.width, glyph.bitmap.rows);
     if (ink.x == 0 || ink.y == 0) return {};
@@ -97,6 +104,7 @@ GlyphBitmap Font::Render(char32_t character, const GlyphStyle& style) {
     const FT_Face face = m_faces->For(character);
     if (character <= U' ' || FT_Set_Char_Size(face, 0, ToFixed(style.size), 0, 0) != 0) return {};
     if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (character == U'0') RemoveDot(face->glyph->outline);
     if (face == m_faces->fallback) FT_Outline_Embolden(&face->glyph->outline, ToFixed(style.size * kFallbackBolding));
 
     FT_Glyph glyph = nullptr;
