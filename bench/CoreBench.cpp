@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCount.h"
+#include "core/GameEngine.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "support/TestApp.h"
+
+namespace yard {
+namespace {
+
+struct Listener : Tracked {
+    void OnHeight(const ComplexParamBase* param) { sum += param->As<float>().p1; }
+    void OnTask(int customData) { sum += static_cast<float>(customData); }
+
+    float sum = 0;
+};
+
+/// Times `step` once warm, and fails when it allocates.
+template <class Step>
+void MeasureWithoutAllocating(benchmark::State& state, Step step) {
+    step();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        step();
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SkipWithError("allocates when warm");
+}
+
+void GlobalDispatch(benchmark::State& state) {
+    TestApp app;
+    Listener listener;
+    auto& bus = GlobalEventDispatcher::instance();
+    bus.addEventListener(GlobalEvents::e_BuildingYRise, {&listener, &Listener::OnHeight});
+    MeasureWithoutAllocating(state, [&] { bus.dispatchEvent(GlobalEvents::e_BuildingYRise, 1.0f); });
+}
+BENCHMARK(GlobalDispatch);
+
+void DelayedTask(benchmark::State& state) {
+    TestApp app;
+    Listener listener;
+    DelayTaskManager tasks;
+    MeasureWithoutAllocating(state, [&] {
+        tasks.DoItDelayByFrame({&listener, &Listener::OnTask}, 1, 1);
+        tasks.OnUpdate(0);
+    });
+}
+BENCHMARK(DelayedTask);
+
+void PooledObject(benchmark::State& state) {
+    TestApp app;
+    StackObjPool<GfxPlayer> pool(1);
+    MeasureWithoutAllocating(state, [&] { pool.recycle(pool.allocT()); });
+}
+BENCHMARK(PooledObject);
+
+void PooledSceneObject(benchmark::State& state) {
+    constexpr std::string_view kPath = "Building/Model/Brick";
+    TestApp app;
+    RegisterTemplate(kPath, [](SceneObject& root) { root.AddChild("Mesh").Add<Component>(); });
+    ResourcesManager resources;
+    GameObjectPool pool(resources);
+    pool.Recycle(pool.Instantiate(kPath, true, true));
+    MeasureWithoutAllocating(state, [&] { pool.Recycle(pool.Instantiate(kPath, true, true)); });
+}
+BENCHMARK(PooledSceneObject);
+
+}  // namespace
+}  // namespace yard

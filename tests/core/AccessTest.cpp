@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "core/access/ManualSingleton.h"
+#include "core/access/SingletonMono.h"
+#include "core/pools/DicObjPool.h"
+#include "core/pools/ObjArrayPool.h"
+#include "core/pools/StackObjPool.h"
+#include "engine/scene/Scenes.h"
+#include "support/TestApp.h"
+
+namespace yard {
+
+struct Conductor : SingletonMono<Conductor> {};
+
+namespace {
+
+struct Counter : Singleton<Counter> {
+    int count = 0;
+};
+
+struct Manual : ManualSingleton<Manual> {};
+
+struct Pooled : IPoolObj<int> {
+    explicit Pooled(int poolKey = 0) : poolKey(poolKey) {}
+    int key() const override { return poolKey; }
+    void reset() override { isDirty = false; }
+
+    int poolKey;
+    bool isDirty = true;
+};
+
+template <class Pool>
+Pooled* Give(Pool& pool, int key = 0) {
+    auto object = std::make_unique<Pooled>(key);
+    Pooled* address = object.get();
+    pool.recycle(std::move(object));
+    return address;
+}
+
+TEST(Singletons, LastOneRun) {
+    TestApp app;
+    Counter::instance().count = 3;
+    EXPECT_TRUE(Manual::Init());
+    EXPECT_FALSE(Manual::Init());
+    app.Restart();
+    EXPECT_EQ(Counter::instance().count, 0);
+    EXPECT_EQ(Manual::instance(), nullptr);
+}
+
+TEST(Singletons, AComponentIsFoundOrElseMadeAndKeptAcrossScenes) {
+    TestApp app;
+    Scenes::Register("Empty", [](SceneObject&) {});
+    Conductor& placed = SceneObject::Create("Placed").Add<Conductor>();
+    EXPECT_EQ(&Conductor::instance(), &placed);
+
+    Scenes::Load("Empty");
+    app.Frames();
+    const Ref<Conductor> made = Conductor::instance();
+    EXPECT_EQ(made->Object().Name(), "Conductor (Singleton)");
+    Scenes::Load("Empty");
+    app.Frames();
+    EXPECT_EQ(&Conductor::instance(), made.Get());
+}
+
+TEST(ObjectPools, ResetAndKeepTheirOrderAndCap) {
+    TestApp app;
+    ObjArrayPool<Pooled> byNumber(2, 2);
+    Give(byNumber);
+    const Pooled* newest = Give(byNumber);
+    Give(byNumber);
+    Give(byNumber, -1);
+    const auto taken = byNumber.alloc(0);
+    EXPECT_EQ(taken.get(), newest);
+    EXPECT_FALSE(taken->isDirty);
+    EXPECT_EQ(byNumber.alloc(-1), nullptr);
+
+    DicObjPool<int, Pooled> byKey(2);
+    const Pooled* oldest = Give(byKey, 7);
+    Give(byKey, 7);
+    EXPECT_EQ(byKey.alloc(7).get(), oldest);
+
+    StackObjPool<> stack(1);
+    Give(stack);
+    Give(stack);
+    EXPECT_EQ(stack.Count(), 1u);
+
+    std::make_unique<StackObjPool<>>(1).reset();
+    ObjPoolGCHolder::instance().GC();
+    EXPECT_EQ(byNumber.alloc(0), nullptr);
+    EXPECT_EQ(byKey.alloc(7), nullptr);
+    EXPECT_TRUE(stack.allocT<Pooled>()->isDirty);
+}
+
+}  // namespace
+}  // namespace yard
