@@ -62,7 +62,9 @@ void PooledSceneObject(benchmark::State& state) {
     RegisterTemplate(kPath, [](SceneObject& root) { root.AddChild("Mesh").Add<Component>(); });
     ResourcesManager resources;
     GameObjectPool pool(resources);
-    pool.Recycle(pool.Instantiate(kPath, true, true));
+    SceneObject* first = pool.Instantiate(kPath, true, true);
+    app.Frames();  // its first-frame call is part of warming up
+    pool.Recycle(first);
     MeasureWithoutAllocating(state, [&] { pool.Recycle(pool.Instantiate(kPath, true, true)); });
 }
 BENCHMARK(PooledSceneObject);

@@ -67,7 +67,7 @@ void GameDataMgr::setGameLocation(MainGameTypeDefine location) {
 }
 
 void GameDataMgr::CheckVibrationEnable() {
-    m_isSupportVibration = false;
+    m_isSupportVibration = Device::Facts().supportsVibration;
 }
 
 int GameDataMgr::GetRefreshDiamondAdTime() const {

@@ -5,6 +5,7 @@
 #include "core/helpers/StringEx.h"
 #include "core/helpers/Utility.h"
 #include "core/io/StoredText.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr std::string_view kLastLoginDayKey = "LastLoginDayStr";
 
 }  // namespace
+
+std::string GlobalGameData::PrivacyPolicyURL() {
+    return Settings::Get("privacyPage");
+}
 
 void GlobalGameData::ReadFromLocal() {
     for (StoredInt* value :

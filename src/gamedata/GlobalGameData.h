@@ -11,6 +11,8 @@ namespace yard {
 
 class GlobalGameData {
 public:
+    static std::string PrivacyPolicyURL();
+
     /// Reads every value, and refills the daily counters when a new local day has begun.
     void ReadFromLocal();
 

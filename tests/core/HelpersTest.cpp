@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/helpers/GameObjectEx.h"
+#include "core/helpers/NetUtil.h"
 #include "core/helpers/Saturate.h"
 #include "core/helpers/StringEx.h"
 #include "core/helpers/Util.h"
@@ -47,6 +48,15 @@ TEST(Helpers, Parsing) {
     EXPECT_EQ(Util::SplitPrefix("a\\b\\tree.mesh"), "tree");
     EXPECT_EQ(Utility::ColorToHex(Utility::HexToColor("ff7225")), "FF7225FF");
     EXPECT_THROW(Utility::HexToColor("ff72g5"), Error);
+}
+
+TEST(Helpers, Addresses) {
+    TestApp app;
+    EXPECT_EQ(Util::GetIPFromHtml("v1.2, 1.2.3.999 or <b>10.0.3.25.</b>"), "10.0.3.25");
+    EXPECT_EQ(Util::IP2Long("1.2.3.4"), 0x01020304u);
+    EXPECT_EQ(Util::long2ip(0xC0A80001), "192.168.0.1");
+    EXPECT_EQ(Util::HttpGetPageHtml("file:///etc/hostname", "utf-8"), "");
+    EXPECT_EQ(app.Logged(LogLevel::Error), 1);
 }
 
 TEST(Helpers, Geometry) {

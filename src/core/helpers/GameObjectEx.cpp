@@ -170,11 +170,13 @@ bool IsChildOf(const SceneObject& go, const SceneObject& target, bool recursive)
     return go.Parent() == &target || (recursive && go.Parent() && go.Parent()->IsUnder(target));
 }
 
-Component* GetComponentInParent(const SceneObject& go, std::span<const std::type_index> ts) {
-    for (const std::type_index type : ts) {
-        for (const auto& owned : go.Components()) {
-            if (Component& component = *owned; type == typeid(component)) return &component;
-        }
+Component& GetOrAddComponent(SceneObject& go, ComponentType type) {
+    return type.getOrAdd(go);
+}
+
+Component* GetComponentInParent(const SceneObject& go, std::span<const ComponentType> ts) {
+    for (const ComponentType& type : ts) {
+        if (Component* found = type.get(go)) return found;
     }
     return go.Parent() ? GetComponentInParent(*go.Parent(), ts) : nullptr;
 }

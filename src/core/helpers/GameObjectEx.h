@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -146,13 +145,26 @@ void ClearChildren(SceneObject& go);
 void ClearChildrenInEditor(SceneObject& go);
 bool IsChildOf(const SceneObject& go, const SceneObject& target, bool recursive);
 
-/// From the object upward, the first component that is exactly one of the types, tried in order at each level.
-Component* GetComponentInParent(const SceneObject& go, std::span<const std::type_index> ts);
-
 template <class T>
 T& GetOrAddComponent(SceneObject& go) {
     return go.GetOrAdd<T>();
 }
+
+/// A component class chosen at run time.
+struct ComponentType {
+    template <class T>
+    static ComponentType Of() {
+        return {[](const SceneObject& go) -> Component* { return go.Get<T>(); },
+                [](SceneObject& go) -> Component& { return go.GetOrAdd<T>(); }};
+    }
+
+    Component* (*get)(const SceneObject&);
+    Component& (*getOrAdd)(SceneObject&);
+};
+
+Component& GetOrAddComponent(SceneObject& go, ComponentType type);
+/// From the object upward; the types are tried in order at each level.
+Component* GetComponentInParent(const SceneObject& go, std::span<const ComponentType> ts);
 
 }  // namespace GameObjectEx
 

@@ -2,7 +2,11 @@
 
 #include "core/helpers/StringEx.h"
 #include "core/io/Json.h"
+#include "core/resources/MaterialManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/system/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 
 namespace yard::Util {
 namespace {
@@ -139,6 +143,12 @@ void SetActive(Ref<SceneObject> go, bool active) {
 
 bool GetActive(Ref<SceneObject> go) {
     return IsPresent(go) && go->IsActiveInScene();
+}
+
+void SetButtonActive(Button& btn, bool active) {
+    btn.SetInteractable(active);
+    const MaterialPtr material = active ? nullptr : Resources::Load<Material>(MaterialDefine::UIGray);
+    for (Image* image : btn.Object().GetAllInChildren<Image>()) image->SetMaterial(material);
 }
 
 }  // namespace yard::Util

@@ -9,6 +9,10 @@
 
 #include "engine/scene/SceneObject.h"
 
+namespace yard {
+class Button;
+}
+
 namespace yard::Util {
 
 // Numbers joined by commas. A wrong number of parts gives the zero vector, an unreadable part 0.
@@ -43,6 +47,8 @@ std::string GetGameObjectPath(const SceneObject& go);
 void SetActiveEx(Ref<SceneObject> go, bool active);
 void SetActive(Ref<SceneObject> go, bool active);
 bool GetActive(Ref<SceneObject> go);
+/// Locks the button and greys its images, or undoes both.
+void SetButtonActive(Button& btn, bool active);
 
 /// The `T` of the object at `path` below `t` or, with `recursive`, below any descendant.
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Log.h"
 
@@ -16,6 +17,13 @@ float Cross(Vec2 a, Vec2 b) {
 
 float TurnToward(Vec2 from, Vec2 to, float angle) {
     return Cross(from, to) > 0 ? angle : -angle;
+}
+
+SceneObject& MakeDebugLine(std::vector<Vec3> points, Color color) {
+    auto& line = SceneObject::Create("DebugLine").Add<LineRenderer>();
+    line.points = std::move(points);
+    line.tint = color;
+    return line.Object();
 }
 
 }  // namespace
@@ -113,6 +121,14 @@ SceneObject* Instantiate(const TemplatePtr& pfb, Vec3 pos, Quat rot) {
         copy->SetRotation(rot);
     }
     return copy;
+}
+
+void DebugDrawRect(Vec3 point0, Vec3 point1, Vec3 point2, Vec3 point3, Color color) {
+    MakeDebugLine({point0, point1, point2, point3, point0}, color).Destroy();
+}
+
+void DebugLine(Vec2 posFrom, Vec2 posTo, Color color) {
+    MakeDebugLine({{posFrom.x, 0, posFrom.y}, {posTo.x, 0, posTo.y}}, color).DestroyAfter(1);
 }
 
 }  // namespace yard::Utils

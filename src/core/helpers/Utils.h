@@ -42,6 +42,11 @@ float GetMax(std::span<const float> srcList);
 SceneObject* Instantiate(const TemplatePtr& pfb);
 SceneObject* Instantiate(const TemplatePtr& pfb, Vec3 pos, Quat rot);
 
+/// Shown for one frame.
+void DebugDrawRect(Vec3 point0, Vec3 point1, Vec3 point2, Vec3 point3, Color color);
+/// On the ground, for a second.
+void DebugLine(Vec2 posFrom, Vec2 posTo, Color color);
+
 template <class T>
 void RandomSort(std::vector<T>& srcList) {
     const int count = static_cast<int>(srcList.size());

@@ -55,6 +55,8 @@ private:
     std::vector<Ref<SceneObject>> m_markedObjects;
     std::vector<Ref<Component>> m_markedComponents;
     std::vector<SceneObject*> m_buried;
+    /// The components whose objects are being activated or deactivated.
+    std::vector<Component*> m_switching;
     /// The object whose new component is being constructed.
     SceneObject* m_receiver = nullptr;
     std::vector<WiredField> m_wiredFields;

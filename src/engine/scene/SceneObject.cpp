@@ -99,9 +99,12 @@ void SceneObject::SetActive(bool isActive) {
 
 // Flags first, callbacks after: a waking component sees the whole subtree active.
 void SceneObject::_RefreshActive() {
-    std::vector<Component*> affected;
+    // One shared stack, so that pooled objects switch without allocating; a callback may push onto it meanwhile.
+    std::vector<Component*>& affected = Service<SceneGraph>().m_switching;
+    const std::size_t first = affected.size();
     _SpreadActive(affected);
-    for (Component* component : affected) component->_Refresh();
+    for (std::size_t i = first, end = affected.size(); i < end; ++i) affected[i]->_Refresh();
+    affected.resize(first);
 }
 
 void SceneObject::_SpreadActive(std::vector<Component*>& affected) {

@@ -84,6 +84,13 @@ public:
         return m_transfers.emplace_back(m_multi.get(), request, authorities).response;
     }
 
+    void WaitFor(const HttpResponse& response) {
+        constexpr int kPollMilliseconds = 100;
+        for (_Advance(); !response.isDone; _Advance()) {
+            curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+    }
+
     std::filesystem::path authorities;
 
 private:
@@ -105,6 +112,12 @@ private:
 
 std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request) {
     return Service<HttpClient>().Send(request);
+}
+
+HttpResponse Http::SendAndWait(const HttpRequest& request) {
+    const auto response = Send(request);
+    Service<HttpClient>().WaitFor(*response);
+    return *response;
 }
 
 std::string Http::PercentEncode(std::string_view text) {

@@ -37,6 +37,8 @@ namespace Http {
 
 /// Look at `isDone` on later frames. Letting go of the response abandons the request.
 std::shared_ptr<const HttpResponse> Send(const HttpRequest& request);
+/// Holds up the frame until the request has ended.
+HttpResponse SendAndWait(const HttpRequest& request);
 /// `text` made safe for a part of an address.
 std::string PercentEncode(std::string_view text);
 /// Trusts the authorities in this PEM file in place of the system's.

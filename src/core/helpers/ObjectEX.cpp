@@ -1,0 +1,33 @@
+#include "core/helpers/ObjectEX.h"
+
+#include "core/helpers/GameObjectEx.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+
+namespace yard::ObjectEX {
+
+SceneObject* GetGameObjectByName(SceneObject& objInput, std::string_view strFindName) {
+    for (SceneObject* object : GameObjectEx::GetAllChildren(objInput, {&objInput})) {
+        if (object->Name() == strFindName) return object;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> GetGameObjectsByName(SceneObject& objInput, std::string_view strFindName) {
+    std::vector<SceneObject*> found = GameObjectEx::GetAllChildren(objInput, {&objInput});
+    std::erase_if(found, [&](const SceneObject* object) { return object->Name().find(strFindName) == std::string::npos; });
+    return found;
+}
+
+void AddSiderMsg(SceneObject& go, UISliderDelegate SliderCallback) {
+    if (auto* slider = go.Get<Slider>()) slider->onValueChanged.Connect(go, std::move(SliderCallback));
+}
+
+void AddToggleMsg(SceneObject& go, UIToggleDelegate toggleCallback) {
+    if (auto* toggle = go.Get<Toggle>()) {
+        toggle->onValueChanged.Connect(go, [&go, toggleCallback](bool isOn) { toggleCallback(go, isOn); });
+    }
+}
+
+}  // namespace yard::ObjectEX
