@@ -20,11 +20,21 @@ void ExpectTexts(std::string (*format)(int), const std::map<int, std::string>& c
 }
 
 TEST(Helpers, NumberAndTimeTexts) {
-    ExpectTexts(Util::ConverteInt2LargeNumString,
-                {{999, "999"}, {1000, "1.0K"}, {1234, "1.2K"}, {1250, "1.2K"}, {1950, "2.0K"}, {12'345, "12.3K"},
-                 {999'950, "1000.0K"}, {1'000'000, "1.0M"}, {2'500'000, "2.5M"}, {1'000'000'000, "1.0B"},
-                 {-1234, "-1.2K"}, {INT_MAX, "2.1B"}, {INT_MIN, "-2.1B"}});
-    ExpectTexts(Util::GetTimeString, {{0, "00s"}, {59, "59s"}, {65, "01:05"}, {3725, "01:02:05"}, {90'000, "01:00:00"}});
+    ExpectTexts(Util::ConverteInt2LargeNumString, {{999, "999"},
+                                                   {1000, "1.0K"},
+                                                   {1234, "1.2K"},
+                                                   {1250, "1.2K"},
+                                                   {1950, "2.0K"},
+                                                   {12'345, "12.3K"},
+                                                   {999'950, "1000.0K"},
+                                                   {1'000'000, "1.0M"},
+                                                   {2'500'000, "2.5M"},
+                                                   {1'000'000'000, "1.0B"},
+                                                   {-1234, "-1.2K"},
+                                                   {INT_MAX, "2.1B"},
+                                                   {INT_MIN, "-2.1B"}});
+    ExpectTexts(Util::GetTimeString,
+                {{0, "00s"}, {59, "59s"}, {65, "01:05"}, {3725, "01:02:05"}, {90'000, "01:00:00"}});
     ExpectTexts(Utility::FormatTime, {{59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {360'000, "100:00:00"}});
     ExpectTexts(Utility::ConvertIntToString,
                 {{999'999, "999999"}, {1'000'000, "1M"}, {1'048'576, "1.04M"}, {12'345'678, "12.34M"}});

@@ -127,7 +127,8 @@ TEST_F(Hub, OverflowPurgesThePoolAndUnloadsWhatIsNotInUse) {
 
 TEST_F(Hub, AnEffectFollowsItsTargetAndFadesWhenStopped) {
     SceneObject& target = SceneObject::Create("Target");
-    const int id = effects.PlayGfx("Things/Spark", {.bindTo = target, .offset = kUp, .scale = 2, .length = 3, .isFollow = true});
+    const int id =
+        effects.PlayGfx("Things/Spark", {.bindTo = target, .offset = kUp, .scale = 2, .length = 3, .isFollow = true});
     target.SetPosition({4, 0, 0});
     app.Wait(1);
     const Ref<SceneObject> spark = FindObject("Spark");

@@ -16,7 +16,8 @@ SceneObject* GetGameObjectByName(SceneObject& objInput, std::string_view strFind
 
 std::vector<SceneObject*> GetGameObjectsByName(SceneObject& objInput, std::string_view strFindName) {
     std::vector<SceneObject*> found = GameObjectEx::GetAllChildren(objInput, {&objInput});
-    std::erase_if(found, [&](const SceneObject* object) { return object->Name().find(strFindName) == std::string::npos; });
+    std::erase_if(found,
+                  [&](const SceneObject* object) { return object->Name().find(strFindName) == std::string::npos; });
     return found;
 }
 
