@@ -1,0 +1,25 @@
+// The desktop's ad network: a card that says it stands in for an advertisement.
+#pragma once
+
+#include "platform/Plugins.h"
+
+namespace yard {
+
+class DesktopAdNetwork final : public AdNetwork, public Tracked {
+public:
+    /// The one that `InstallDesktopServices` put in place.
+    static DesktopAdNetwork& Installed();
+
+    bool IsReady(AdUnit /*unit*/) const override { return hasAdvertisements; }
+    void Show(AdUnit unit, const std::string& placement) override;
+
+    // A real network's bad days, for tests.
+    bool hasAdvertisements = true;
+    bool failsToShow = false;
+
+private:
+    void _Report(std::initializer_list<AdReport> reports) const;
+    void _OnCardClosed(AdUnit unit, bool wasWatched) const;
+};
+
+}  // namespace yard

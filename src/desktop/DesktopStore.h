@@ -1,0 +1,17 @@
+// The test store: sells the game's products for nothing, and keeps the orders in the save.
+#pragma once
+
+#include "platform/sdk/records/QKResults.h"
+
+namespace yard::DesktopStore {
+
+/// The code of a purchase that the player called off.
+inline constexpr int kCancelled = 30001;
+
+/// Ids that the catalogue lacks are left out.
+std::vector<QKProduct> Products(const std::vector<std::string>& productIds);
+std::vector<QKOrder> Orders();
+/// Shows the sheet. An order is stored in the frame that answers, so it is saved with its goods or not at all.
+void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer);
+
+}  // namespace yard::DesktopStore

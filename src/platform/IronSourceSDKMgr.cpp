@@ -1,0 +1,156 @@
+#include "platform/IronSourceSDKMgr.h"
+
+#include <utility>
+
+#include "engine/system/Log.h"
+#include "engine/system/Settings.h"
+#include "gamedata/GameDataMgr.h"
+#include "platform/BISDKMgr.h"
+#include "platform/Plugins.h"
+// TODO once the shell is there: #include "shell/AudioMgr.h"
+// TODO once the shell is there: #include "shell/widgets/TipUIMgr.h"
+
+namespace yard {
+namespace {
+
+/// A network may report the reward a moment after the close.
+constexpr float kLateRewardSeconds = 1;
+
+AdNetwork& Network() {
+    return *Service<Plugins>().adNetwork;
+}
+
+void ShowWithSoundOff(AdUnit unit, const std::string& placement, BIEventType startEvent) {
+    Network().Show(unit, placement);
+    BISDKMgr::instance().TraceEvent(startEvent, {placement});
+    // TODO once the shell is there: AudioMgr::instance().SetAudioEnable(false);
+}
+
+void RestoreSound() {
+    // TODO once the shell is there: AudioMgr::instance().SetAudioEnable(GameDataMgr::instance().CanPlayVoice());
+}
+
+/// The slot is emptied and the sound is back first, because the callback may ask for the next advertisement.
+void Answer(IronSourceSDKMgr::Callback& slot, bool result) {
+    const auto callback = std::exchange(slot, nullptr);
+    RestoreSound();
+    if (callback) callback(result);
+}
+
+IronSourceSDKMgr::Callback WhileAlive(const Tracked& owner, IronSourceSDKMgr::Callback callback) {
+    return [life = owner.Life(), callback](bool result) {
+        if (callback && life.IsAlive()) callback(result);
+    };
+}
+
+}  // namespace
+
+void IronSourceSDKMgr::Init() {
+    AdNetwork& network = Network();
+    network.Init(Settings::Get("adAppKey"), {AdUnit::RewardedVideo, AdUnit::Interstitial});
+    network.ValidateIntegration();
+    network.SetConsent(true);
+    network.TrackNetworkState(true);
+    network.LoadInterstitial();
+    network.SetAdaptersDebug(true);
+    m_rewardVideoSuc = false;
+}
+
+bool IronSourceSDKMgr::isRewardedVideoAvailable() const {
+    return Network().IsReady(AdUnit::RewardedVideo);
+}
+
+void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback callback) {
+    m_rewardVideoSuc = false;
+    m_endvideoSuc = false;
+    m_lateRewardWait.Cancel();
+    if (std::exchange(m_rewardVideoCallback, nullptr)) RestoreSound();
+
+    if (isRewardedVideoAvailable()) {
+        m_rewardVideoCallback = std::move(callback);
+        m_rewardVideoPlacement = placement;
+        ShowWithSoundOff(AdUnit::RewardedVideo, placement, BIEventType::RewardVideoStart);
+    } else if (callback) {
+        // TODO once the shell is there: TipUIMgr::instance().SetTipText("The video is not ready, please try again
+        // later...");
+        callback(false);
+    }
+}
+
+void IronSourceSDKMgr::ShowInterstitialAd(const std::string& placement, Callback callback) {
+    if (GameDataMgr::instance().CanPlayAd()) {
+        m_interstitialAdCallback = nullptr;
+        if (Network().IsReady(AdUnit::Interstitial)) {
+            m_interstitialAdCallback = std::move(callback);
+            m_interstitialAdPlacement = placement;
+            return ShowWithSoundOff(AdUnit::Interstitial, placement, BIEventType::IntersititialStart);
+        }
+        Network().LoadInterstitial();
+    }
+    if (callback) callback(false);
+}
+
+void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, const Tracked& owner, Callback callback) {
+    ShowRewardVideo(placement, WhileAlive(owner, std::move(callback)));
+}
+
+void IronSourceSDKMgr::ShowInterstitialAd(const std::string& placement, const Tracked& owner, Callback callback) {
+    ShowInterstitialAd(placement, WhileAlive(owner, std::move(callback)));
+}
+
+void IronSourceSDKMgr::TriggerRewardFailed() {
+    if (m_rewardVideoCallback) _FinishVideo(m_rewardVideoSuc);
+}
+
+void IronSourceSDKMgr::OnWake() {
+    Network().reported.Connect(*this, &IronSourceSDKMgr::_OnReport);
+}
+
+void IronSourceSDKMgr::OnAppFocus(bool hasFocus) {
+    Log::Info("application focus:{}", hasFocus ? "True" : "False");
+}
+
+void IronSourceSDKMgr::OnAppPause(bool isPaused) {
+    Log::Info("application pause:{}", isPaused ? "True" : "False");
+    Network().SetPaused(isPaused);
+}
+
+void IronSourceSDKMgr::_OnReport(AdReport report) {
+    switch (report) {
+        case AdReport::RewardedVideoRewarded: Log::Info("test ads: reward"); return _OnVideoRewarded();
+        case AdReport::RewardedVideoEnded: Log::Info("test ads: end"); return _OnVideoOver();
+        case AdReport::RewardedVideoClosed: Log::Info("test ads: close"); return _OnVideoOver();
+        case AdReport::RewardedVideoShowFailed: return _FinishVideo(false);
+        case AdReport::InterstitialClosed:
+            BISDKMgr::instance().TraceEvent(BIEventType::IntersititialEnd, {m_interstitialAdPlacement});
+            return _FinishInterstitial(true);
+        case AdReport::InterstitialShowFailed: return _FinishInterstitial(false);
+        default: return;  // the other eight reports ask nothing of the game
+    }
+}
+
+void IronSourceSDKMgr::_OnVideoRewarded() {
+    if (!m_rewardVideoCallback) return;
+    BISDKMgr::instance().TraceEvent(BIEventType::RewardVideoEnd, {m_rewardVideoPlacement});
+    m_rewardVideoSuc = true;
+    if (m_endvideoSuc) _FinishVideo(true);
+}
+
+void IronSourceSDKMgr::_OnVideoOver() {
+    if (std::exchange(m_endvideoSuc, true)) return;
+    if (m_rewardVideoSuc || !m_rewardVideoCallback) return _FinishVideo(m_rewardVideoSuc);
+    // Real time, because the window that asked may have stopped the game's.
+    m_lateRewardWait = CallAfter(*this, RealSeconds(kLateRewardSeconds), [this] { TriggerRewardFailed(); });
+}
+
+void IronSourceSDKMgr::_FinishVideo(bool isRewarded) {
+    m_lateRewardWait.Cancel();
+    Answer(m_rewardVideoCallback, isRewarded);
+}
+
+void IronSourceSDKMgr::_FinishInterstitial(bool wasSeen) {
+    Network().LoadInterstitial();
+    Answer(m_interstitialAdCallback, wasSeen);
+}
+
+}  // namespace yard

@@ -1,0 +1,91 @@
+#include "platform/PaySDKMgr.h"
+
+#include <utility>
+
+#include "engine/system/Log.h"
+#include "gamedata/GameDataMgr.h"
+#include "platform/sdk/QKSDK.h"
+
+namespace yard {
+namespace {
+
+constexpr int kNoProductCode = -1;
+
+void LogResult(const QKResult& result, const QKText& detail) {
+    Log::Info("{}__{}", result.Code, detail.value_or(""));
+}
+
+void Answer(PaySDKMgr::Callback callback, int code) {
+    if (callback) callback(code == QKCode::Success, code);
+}
+
+}  // namespace
+
+void PaySDKMgr::Init() {
+    if (std::exchange(m_isInitialized, true)) return;
+    QKSDK& sdk = QKSDK::Instance();
+    sdk.AddPassportHandler(std::bind_front(&PaySDKMgr::_OnPassport, this));
+    sdk.AddPaymentHandler(std::bind_front(&PaySDKMgr::_OnPayment, this));
+    sdk.Login(QKLoginType::Guest);
+    Log::Info("login");
+}
+
+void PaySDKMgr::Pay(const std::string& productId, Callback callback) {
+    if (productId.empty()) {
+        Log::Error("product id is null");
+        return Answer(callback, kNoProductCode);
+    }
+    if (!m_isInitialized) return;
+    OpenRequests& requests = m_paymentCallbackDic[productId];
+    requests.latest = std::move(callback);
+    ++requests.count;
+    QKSDK::Instance().Pay({.ProductId = productId});
+}
+
+void PaySDKMgr::Restore(Callback callback) {
+    m_restoreCallback = std::move(callback);
+    QKSDK::Instance().Restore();
+}
+
+void PaySDKMgr::HistoryOrderCallback(const QKOrdersResult& result) {
+    Log::Info("{}{}", result.Code, result.Message.value_or(""));
+    if (!result.Orders) return Log::Info("order is null");
+    if (result.Orders->empty()) return Log::Info("order is empty");
+    Log::Info("{}", result.Orders->size());
+    GameDataMgr::instance().SetPlayAdEnable(false);
+    for (const QKOrder& order : *result.Orders) Log::Info("{}", order.ProductId.value_or(""));
+}
+
+void PaySDKMgr::_OnPassport(QKPassportHandlerType type, const QKPassportResult& result) {
+    if (type != QKPassportHandlerType::Login && type != QKPassportHandlerType::Reset) return;
+    LogResult(result, result.Message);
+    if (result.Code != QKCode::Success || !result.User) return;
+    QKPlayer& player = QKPlayer::Instance();
+    player.PlayerId = result.User->ClientId;
+    QKSDK::Instance().EnterGame(player);
+    QKSDK::Instance().HistoryOrders(QKOrderType::Consumable, std::bind_front(&PaySDKMgr::HistoryOrderCallback, this));
+}
+
+void PaySDKMgr::_OnPayment(QKPaymentHandlerType type, const QKPaymentResult& result) {
+    if (!result.Message) return;
+    if (type == QKPaymentHandlerType::Restore) {
+        LogResult(result, result.Message);
+        Answer(m_restoreCallback, result.Code);
+    } else if (type == QKPaymentHandlerType::Pay && result.Order && result.Order->ProductId) {
+        LogResult(result, result.Order->ProductId);
+        _AnswerPurchase(result);
+    }
+}
+
+void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
+    const QKOrder& order = *result.Order;
+    const auto found = m_paymentCallbackDic.find(*order.ProductId);
+    if (found == m_paymentCallbackDic.end() || found->second.count == 0) return;
+    const bool isRepeat =
+        result.Code == QKCode::Success && order.OrderId && !m_grantedOrderIds.insert(*order.OrderId).second;
+    if (isRepeat) return;
+    --found->second.count;
+    Answer(found->second.latest, result.Code);
+}
+
+}  // namespace yard

@@ -1,0 +1,50 @@
+// Plays vibration patterns on a worker thread, so that the game never waits for the vibrator.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/system/Native.h"
+
+namespace yard {
+
+enum class TODO_VIBRATE_TYPE { none, t_short, t_mid, t_long };
+
+/// Keeps a vibration from cutting into one of its own kind, and a short one from cutting into any.
+class VibrationGaps {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    /// Whether a vibration may begin at `now`; if so, it counts as begun.
+    bool TryBegin(TODO_VIBRATE_TYPE type, TimePoint now);
+
+private:
+    bool _IsPlaying(TODO_VIBRATE_TYPE type, TimePoint now) const;
+
+    std::map<TODO_VIBRATE_TYPE, TimePoint> m_lastBegin;
+};
+
+class AndroidVirbrate {
+public:
+    /// Starts the worker, unless the device has no vibrator.
+    void Init();
+    /// Stops the worker and waits for it.
+    void Dispose() { m_workThread = {}; }
+    bool IsWorking() const { return m_workThread.joinable(); }
+
+    // Each replaces a request that the worker has not taken yet.
+    void ShortVirbrate() { m_todoVibrate = TODO_VIBRATE_TYPE::t_short; }
+    void MidVirbrate() { m_todoVibrate = TODO_VIBRATE_TYPE::t_mid; }
+    void LongVirbrate() { m_todoVibrate = TODO_VIBRATE_TYPE::t_long; }
+
+private:
+    void _Work(const std::stop_token& exit, NativeObject& vibrator);
+
+    std::atomic<TODO_VIBRATE_TYPE> m_todoVibrate = TODO_VIBRATE_TYPE::none;
+    /// Last, so that it is joined before what it reads is destroyed.
+    std::jthread m_workThread;
+};
+
+}  // namespace yard

@@ -1,0 +1,70 @@
+#include "platform/device/VeltoPluginTools.h"
+
+#include "core/helpers/StringEx.h"
+#include "core/io/Json.h"
+#include "core/io/Md5Util.h"
+#include "platform/device/AndroidJavaObjectManager.h"
+
+namespace yard::VeltoPluginTools {
+namespace {
+
+struct NativeTools {
+    NativeRef androidObject = Native::Make(kNativeClass);
+    NativeRef currentActivity = AndroidJavaObjectManager::FetchCurrentActivity();
+};
+
+template <class R = void, class... Args>
+R CallWithActivity(std::string_view method, const Args&... args) {
+    const NativeTools& tools = Service<NativeTools>();
+    return tools.androidObject->Call<R>(method, tools.currentActivity, args...);
+}
+
+}  // namespace
+
+void ShowDialog(const std::string& title, const std::string& message) {
+    CallWithActivity("showMessageBox", title, message);
+}
+
+std::int64_t FreeDiskSize() {
+    return Service<NativeTools>().androidObject->Call<std::int64_t>("getFreeDiskSpace");
+}
+
+std::int64_t MemoryUsage() {
+    return CallWithActivity<std::int64_t>("getMemorySize");
+}
+
+std::int64_t MemoryAvailable() {
+    return CallWithActivity<std::int64_t>("getMemoryAvailable");
+}
+
+void Copy(const std::string& text) {
+    CallWithActivity("copyStringToSystem", text);
+}
+
+std::string Paste() {
+    return CallWithActivity<std::optional<std::string>>("pasteStringFromSystem").value_or("");
+}
+
+bool IsNotchScreen() {
+    return CallWithActivity<bool>("hasNotchInScreen");
+}
+
+void SystemShare(const std::string& text, const std::string& url, const std::optional<NativeBytes>& image) {
+    const std::string content = JsonText({{"text", text}, {"url", url}});
+    CallWithActivity("shareBySystem", content, image, image ? static_cast<int>(image->size()) : 0);
+}
+
+void Restart() {
+    CallWithActivity("restartApp");
+}
+
+bool StatusBarHidden(bool hidden) {
+    TryHideStatusBar(hidden);
+    return IsNotchScreen();
+}
+
+std::string MD5(std::string_view text) {
+    return StringEx::ToLowerEx(Md5Util::Md5Sum(text));
+}
+
+}  // namespace yard::VeltoPluginTools
