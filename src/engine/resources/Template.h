@@ -22,6 +22,8 @@ public:
     /// The new object has the template's name and its local placement, and has woken when this returns.
     /// `prepare` sees it complete but not yet awake.
     SceneObject& Instantiate(SceneObject* parent = nullptr, const Builder& prepare = {}) const;
+    /// Builds onto an object that the caller is assembling.
+    void Build(SceneObject& root) const { m_build(root); }
 
 private:
     Builder m_build;

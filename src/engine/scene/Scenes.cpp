@@ -26,6 +26,7 @@ struct Catalogue {
     std::map<std::string, std::function<void(SceneObject&)>> builders;
     std::deque<PendingLoad> pending;
     std::string activeName;
+    Signal<> unloading;
     Signal<const std::string&, const std::string&> activeChanged;
 };
 
@@ -49,6 +50,7 @@ void Load(const std::string& name, SceneLoadMode mode) {
         SceneObject::Assemble(name, nullptr, found->second);
         return;
     }
+    Guarded([&] { catalogue.unloading.Raise(); });
     Service<SceneGraph>().DestroyScene();
     const std::string previous = std::exchange(catalogue.activeName, name);
     SceneObject::Assemble(name, nullptr, found->second);
@@ -67,6 +69,10 @@ bool IsLoading() {
 
 const std::string& ActiveName() {
     return Service<Catalogue>().activeName;
+}
+
+Signal<>& Unloading() {
+    return Service<Catalogue>().unloading;
 }
 
 Signal<const std::string&, const std::string&>& ActiveChanged() {

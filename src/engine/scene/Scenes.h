@@ -34,6 +34,8 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneLoadMode mode = Scen
 bool IsLoading();
 
 const std::string& ActiveName();
+/// Raised just before the old scene is destroyed.
+Signal<>& Unloading();
 /// Raised with the previous and the new name, once the new scene has woken.
 Signal<const std::string&, const std::string&>& ActiveChanged();
 

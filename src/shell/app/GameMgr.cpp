@@ -1,0 +1,77 @@
+#include "shell/app/GameMgr.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
+#include "engine/system/Time.h"
+#include "gamedata/GameDataMgr.h"
+#include "shell/AudioMgr.h"
+#include "shell/app/CustomQualitySetting.h"
+#include "shell/app/LaunchOptions.h"
+#include "shell/windows/LoadingUI.h"
+#include "shell/windows/WindowMgr.h"
+
+namespace yard {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr IVec2 kLowEndResolution{720, 1280};
+
+}  // namespace
+
+void GameMgr::OnWake() {
+    Time::SetTargetFrameRate(kFrameRate);
+    Screen::SetNeverSleep(true);
+    Object().KeepAcrossScenes();
+}
+
+void GameMgr::OnFirstFrame() try {
+    InitGame();
+    _OpenFirstScene();
+} catch (const std::exception& error) {
+    throw FatalError(error.what());
+}
+
+void GameMgr::InitGame() {
+    GameDataMgr::instance().Init();
+    CustomQualitySetting::instance().AutoSet();
+    InitScreenResolution();
+    AudioMgr::instance().Init();
+}
+
+void GameMgr::InitScreenResolution() {
+    if (GameDataMgr::instance().deviceQualityType() != DeviceQualityType::Low) return;
+    if (glm::all(glm::greaterThan(Screen::Size(), kLowEndResolution))) Screen::SetResolution(kLowEndResolution);
+}
+
+void GameMgr::_OpenFirstScene() {
+    switch (Service<LaunchOptions>().firstScene) {
+        case MainGameTypeDefine::e_Hex: return Open2048Hex();
+        default: return Open2048Ball();
+    }
+}
+
+void GameMgr::Open2048Ball() {
+    GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Ball2048);
+    StartRoutine(_LoadScene("2048Ball"));
+}
+
+void GameMgr::Open2048Hex() {
+    GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Hex);
+    StartRoutine(_LoadScene("2048Hex"));
+}
+
+Routine GameMgr::_LoadScene(std::string sceneName) {
+    const Ref<LoadingUI> loading = WindowMgr::instance().OpenUI<LoadingUI>(WindowAssetName::LoadingUI);
+    const auto load = Scenes::LoadAsync(sceneName);
+    for (bool isDone = false; !isDone;) {
+        isDone = load->isDone;
+        if (loading) loading->SetProgress(isDone ? 1 : load->progress);
+        co_yield NextFrame();
+    }
+    WindowMgr::instance().CloseUI(WindowAssetName::LoadingUI);
+}
+
+void GameMgr::OnDestroy() {
+}
+
+}  // namespace yard

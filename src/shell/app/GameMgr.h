@@ -1,0 +1,28 @@
+// The application root: starts every manager, and moves the player between the activities.
+#pragma once
+
+#include <string>
+
+#include "core/access/SingletonMono.h"
+#include "gamedata/MainGameTypeDefine.h"
+
+namespace yard {
+
+class GameMgr : public SingletonMono<GameMgr> {
+public:
+    void InitGame();
+    void InitScreenResolution();
+
+    void Open2048Ball();
+    void Open2048Hex();
+
+private:
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    void _OpenFirstScene();
+    Routine _LoadScene(std::string sceneName);
+};
+
+}  // namespace yard

@@ -1,0 +1,26 @@
+#include "shell/windows/ConfirmUI.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+
+namespace yard {
+
+void ConfirmUI::SetConfirmInfo(ConfirmType confirmType, std::string strTitle, std::string strContent,
+                               std::function<void(bool)> callback) {
+    m_btnCancel->Object().SetActive(confirmType == ConfirmType::ConfirmAndCancel);
+    m_txtTitle->SetText(std::move(strTitle));
+    m_txtContent->SetText(std::move(strContent));
+    m_callback = std::move(callback);
+}
+
+void ConfirmUI::OnFirstFrame() {
+    m_btnConfirm->onClick.Connect(*this, [this] { _Answer(true); });
+    m_btnCancel->onClick.Connect(*this, [this] { _Answer(false); });
+}
+
+void ConfirmUI::_Answer(bool isConfirmed) {
+    Close();
+    if (m_callback) m_callback(isConfirmed);
+}
+
+}  // namespace yard
