@@ -94,24 +94,21 @@ protected:
     void OnUpdate(float factor, bool) override { setValue(from * (1 - factor) + to * factor); }
 };
 
-class PositionTween : public ValueTween<Vec3> {
+/// A tween of one of the object's local vectors.
+template <Vec3 (SceneObject::*Get)() const, void (SceneObject::*Set)(Vec3)>
+class PlacementTween : public ValueTween<Vec3> {
 public:
-    Vec3 value() override { return Object().LocalPosition(); }
-    void setValue(Vec3 position) override { Object().SetLocalPosition(position); }
+    PlacementTween() { from = to = Read(Object()); }
+
+    static Vec3 Read(const SceneObject& object) { return (object.*Get)(); }
+    static void Write(SceneObject& object, Vec3 value) { (object.*Set)(value); }
+    Vec3 value() override { return Read(Object()); }
+    void setValue(Vec3 value) override { Write(Object(), value); }
 };
 
-class ScaleTween : public ValueTween<Vec3> {
-public:
-    ScaleTween() : ValueTween(Vec3(1)) {}
-    Vec3 value() override { return Object().LocalScale(); }
-    void setValue(Vec3 scale) override { Object().SetLocalScale(scale); }
-};
-
-/// Local angles in degrees.
-class RotationTween : public ValueTween<Vec3> {
-public:
-    Vec3 value() override { return Object().LocalEuler(); }
-    void setValue(Vec3 degrees) override { Object().SetLocalEuler(degrees); }
-};
+using PositionTween = PlacementTween<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>;
+using ScaleTween = PlacementTween<&SceneObject::LocalScale, &SceneObject::SetLocalScale>;
+/// In degrees.
+using RotationTween = PlacementTween<&SceneObject::LocalEuler, &SceneObject::SetLocalEuler>;
 
 }  // namespace yard

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/resources/LoadState.h"
+#include "core/resources/AsyncLoadResult.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 

@@ -1,6 +1,6 @@
 #include "shell/widgets/ButtonStaticAnim.h"
 
-#include "core/timers/SimpleTimer.h"
+#include "core/timing/SimpleTimer.h"
 #include "engine/animation/Animator.h"
 #include "shell/widgets/ButtonBase.h"
 
@@ -31,10 +31,10 @@ void ButtonStaticAnim::SetEnable(bool isEnable) {
 void ButtonStaticAnim::OnPressButton(bool isPress) {
     m_press = isPress;
     if (isPress) {
-        if (m_isEnable && timerId >= 0) SimpleTimer::instance().StopTiming(std::exchange(timerId, -1));
+        if (m_isEnable && timerId >= 0) SimpleTimer::Instance().StopTiming(std::exchange(timerId, -1));
         StopAnim();
     } else if (m_isEnable) {
-        timerId = SimpleTimer::instance().StartTiming(*this, kResumeSeconds, [this] { DelayPlay(); });
+        timerId = SimpleTimer::Instance().StartTiming(*this, kResumeSeconds, [this] { DelayPlay(); });
     }
 }
 

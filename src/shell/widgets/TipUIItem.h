@@ -1,0 +1,35 @@
+// One line of the tips.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace yard {
+
+class Image;
+class Text;
+
+class TipUIItem : public Component {
+public:
+    /// `callback` is told when the line has left.
+    void SetText(std::string_view text, std::function<void(TipUIItem&)> callback);
+    void PlayEnterAnim();
+    void PlayExitAnim() { m_isExitAnimPlaying = true; }
+
+    Wired<Image> m_imgBg;
+    Wired<Text> m_txtContent;
+    float m_showTime = 2;
+    float m_exitSpeed = 500;
+    float m_targetPos = 500;
+
+private:
+    void OnFrame() override;
+    void _SetAlpha(float alpha);
+
+    bool m_isExitAnimPlaying = false;
+    std::function<void(TipUIItem&)> m_callback;
+};
+
+}  // namespace yard
