@@ -34,4 +34,13 @@ foreach(atlas ${atlases})
     list(APPEND ASSET_FILES ${ASSET_OUTPUT}/${atlas}.atlas)
 endforeach()
 
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/sounds/*.sound)
+foreach(recipe ${recipes})
+    cmake_path(REPLACE_EXTENSION recipe wav OUTPUT_VARIABLE sound)
+    add_custom_command(OUTPUT ${ASSET_OUTPUT}/${sound}
+        COMMAND mergeyard-bake sound ${ASSET_SOURCE}/${recipe} ${ASSET_OUTPUT}/${sound}
+        DEPENDS mergeyard-bake ${ASSET_SOURCE}/${recipe} VERBATIM)
+    list(APPEND ASSET_FILES ${ASSET_OUTPUT}/${sound})
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${ASSET_FILES})

@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
+#include "content/shell/ShellContent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Atlases.h"
 
 namespace yard {
 
 void RegisterContent() {
     RegisterAtlases();
+    RegisterSounds();
+    RegisterShellContent();
 }
 
 }  // namespace yard

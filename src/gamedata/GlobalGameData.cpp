@@ -10,6 +10,7 @@
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/GameValueGetter.h"
+#include "shell/AudioMgr.h"
 
 namespace yard {
 namespace {
@@ -44,7 +45,7 @@ int GlobalGameData::diamond() const {
 }
 
 void GlobalGameData::setForbidVoice(int value) {
-    m_forbidVoice.Set(value);
+    if (m_forbidVoice.Set(value)) AudioMgr::instance().SetAudioEnable(value == 0);
 }
 
 void GlobalGameData::setDiamondAdCount(int value) {

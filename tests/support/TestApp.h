@@ -33,7 +33,7 @@ public:
     /// Seed 1, a fixed morning and no sound; an empty save folder means a temporary one.
     static AppConfig DefaultConfig();
     explicit TestApp(AppConfig config = DefaultConfig());
-    ~TestApp();
+    virtual ~TestApp();
 
     Application& App() { return *m_application; }
     const std::filesystem::path& SaveDir() const { return m_config.saveDir; }
@@ -41,7 +41,7 @@ public:
     void Frames(int count = 1);
     void Wait(float seconds);
     /// Quits and starts again on the same save, with the calendar where it was plus `secondsAway`.
-    void Restart(double secondsAway = 0);
+    virtual void Restart(double secondsAway = 0);
 
     /// Entries of this run, oldest first.
     const std::vector<LogEntry>& Entries() const { return m_entries; }

@@ -198,7 +198,6 @@ void BakeSound(const std::filesystem::path& recipe, const std::filesystem::path&
             throw std::runtime_error(recipe.string() + ": " + error.what() + " in: " + line);
         }
     }
-    std::filesystem::create_directories(wav.parent_path());
     WriteWav(wav, recording.Finish());
 }
 

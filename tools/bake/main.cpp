@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "AtlasBaker.h"
+#include "SoundBaker.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"atlas", yard::BakeAtlas},
+    {"sound", yard::BakeSound},
 };
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "content/kit/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
+#include "shell/widgets/UIButton.h"
 
 namespace yard::kit {
 
 /// The component on every button of the kit.
-using KitButton = yard::Button;
+using KitButton = UIButton;
 
 inline constexpr Vec2 kButtonSize{236, 96};
 inline constexpr Vec2 kWideButtonSize{340, 108};

@@ -1,5 +1,6 @@
 #include "shell/app/GameMgr.h"
 
+#include "core/ui/UIResourcesManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
@@ -34,6 +35,7 @@ void GameMgr::OnFirstFrame() try {
 void GameMgr::InitGame() {
     GameDataMgr::instance().Init();
     CustomQualitySetting::instance().AutoSet();
+    UIResourcesManager::instance().Init(*this);
     InitScreenResolution();
     AudioMgr::instance().Init();
 }

@@ -14,7 +14,7 @@ constexpr float kNearlyDone = 0.99f;
 SceneSwitcher& SceneSwitcher::Instance() {
     using Slot = InstanceGetter<SceneSwitcher>;
     if (!Slot::instance()) Slot::setInstance(FindComponent<SceneSwitcher>());
-    return Slot::instance() ? *Slot::instance() : PublishPersistent<SceneSwitcher>("SceneSwitcher");
+    return PersistentComponent<SceneSwitcher>("SceneSwitcher");
 }
 
 void SceneSwitcher::OnWake() {

@@ -1,0 +1,42 @@
+#include "content/kit/Kit.h"
+#include "content/shell/ShellContent.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "shell/console/ConsolePanel.h"
+
+namespace yard {
+namespace {
+
+constexpr float kWidth = 680;
+
+/// A scrolling text whose newest line is at the bottom.
+SceneObject& TextView(SceneObject& parent, std::string name, kit::Place place, float height, Color color) {
+    constexpr float kMargin = 18;
+    SceneObject& view = kit::Panel(parent, std::move(name), place, {kWidth, height}, WithAlpha(kit::kDim, 0.92f));
+    SceneObject& viewport = kit::Node(view, "Viewport", kit::Stretched(kMargin));
+    viewport.Add<ClipRect>();
+    viewport.Add<HitArea>();
+    SceneObject& content = kit::Column(viewport, "Content", kit::Bottom(0, 0));
+    viewport.Add<ScrollView>().SetContent(content.Get<UIRect>()->SetPivot(Anchor::kBottom));
+    Text& text = kit::Node(content, "Text", {}, {kWidth - 2 * kMargin, 0}).Add<Text>("", 24);
+    text.SetWrap(true).SetMarkup(false).SetAlignment(Anchor::kBottomLeft).SetFitsContent(false, true).SetColor(color);
+    return view;
+}
+
+}  // namespace
+
+void BuildConsole(SceneObject& window) {
+    window.Add<ConsolePanel>(WindowType::Top);
+    kit::Backdrop(window, WithAlpha(kit::kDim, 0.3f));
+    SceneObject& root = kit::Node(window, "root");
+    TextView(root, "SVLog", kit::Bottom(0, 940), 560, kit::kSand);
+    kit::CloseButton(TextView(root, "Scroll View", kit::Bottom(0, 440), 400, kWhite), "Close", kit::TopRight(-50, -50));
+
+    SceneObject& bottom = kit::Node(root, "bottom", kit::Bottom(0, 120), {kWidth, 200});
+    kit::TextField(bottom, "InputField", "Try: help", {0, 56}, {kWidth, 76});
+    kit::Button(bottom, "PrevBtn", "PREV", kit::Quiet, {-250, -44}, kit::kSmallButtonSize);
+    kit::Button(bottom, "NextBtn", "NEXT", kit::Quiet, {-70, -44}, kit::kSmallButtonSize);
+    kit::Button(bottom, "SendBtn", "SEND", kit::Primary, {250, -44}, kit::kSmallButtonSize);
+}
+
+}  // namespace yard

@@ -1,0 +1,29 @@
+#include "content/shell/ShellContent.h"
+
+#include "core/resources/MaterialManager.h"
+#include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Scenes.h"
+
+namespace yard {
+namespace {
+
+void RegisterMaterial(std::string_view path, std::string_view shader) {
+    Resources::Register<Material>(path, [shader] { return Material::Make(shader); });
+}
+
+}  // namespace
+
+void RegisterShellContent() {
+    Scenes::Register("Boot", BuildBootScene);
+    RegisterTemplate("Common/UI/Prefab/LoadingUI", BuildLoadingWindow);
+    RegisterTemplate("Common/UI/Prefab/ConfirmUI", BuildConfirmDialog);
+    RegisterTemplate("Common/UI/Prefab/panel_console", BuildConsole);
+    RegisterMaterial(MaterialDefine::UIGray, "Gray");
+    RegisterMaterial(MaterialDefine::UIGrayFill, "GrayFill");
+    RegisterMaterial("WheelFortune/Mat/DefaultUIMaterial", "Transparent");
+    RegisterMaterial("Common/Mat/HeatHaze", "HeatHaze");
+}
+
+}  // namespace yard

@@ -1,0 +1,15 @@
+#include "launch/Launch.h"
+
+#include "content/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Service.h"
+
+namespace yard {
+
+void Launch(const LaunchOptions& options) {
+    Service<LaunchOptions>() = options;
+    RegisterContent();
+    Scenes::Load("Boot");
+}
+
+}  // namespace yard

@@ -1,0 +1,24 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/render/Display.h"
+#include "engine/system/Error.h"
+#include "engine/system/Files.h"
+#include "launch/Launch.h"
+#include "launch/Options.h"
+
+int main(int argc, char** argv) try {
+    using namespace yard;
+    const auto options = ParseOptions(Program::Game, {argv + 1, argv + argc}, {.app = {Files::DefaultSaveDir()}});
+    if (!options) return EXIT_SUCCESS;
+
+    Application application(options->app);
+    Launch(options->launch);
+    RunInWindow(application, "Mergeyard");
+    if (application.Failure()) throw FatalError(*application.Failure());
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "mergeyard: {}\n", error.what());
+    return EXIT_FAILURE;
+}
