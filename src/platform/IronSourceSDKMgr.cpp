@@ -7,8 +7,8 @@
 #include "gamedata/GameDataMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/Plugins.h"
-// TODO once the shell is there: #include "shell/AudioMgr.h"
-// TODO once the shell is there: #include "shell/widgets/TipUIMgr.h"
+#include "shell/AudioMgr.h"
+#include "shell/widgets/TipUIMgr.h"
 
 namespace yard {
 namespace {
@@ -23,11 +23,11 @@ AdNetwork& Network() {
 void ShowWithSoundOff(AdUnit unit, const std::string& placement, BIEventType startEvent) {
     Network().Show(unit, placement);
     BISDKMgr::instance().TraceEvent(startEvent, {placement});
-    // TODO once the shell is there: AudioMgr::instance().SetAudioEnable(false);
+    AudioMgr::instance().SetAudioEnable(false);
 }
 
 void RestoreSound() {
-    // TODO once the shell is there: AudioMgr::instance().SetAudioEnable(GameDataMgr::instance().CanPlayVoice());
+    AudioMgr::instance().SetAudioEnable(GameDataMgr::instance().CanPlayVoice());
 }
 
 /// The slot is emptied and the sound is back first, because the callback may ask for the next advertisement.
@@ -71,7 +71,7 @@ void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback ca
         m_rewardVideoPlacement = placement;
         ShowWithSoundOff(AdUnit::RewardedVideo, placement, BIEventType::RewardVideoStart);
     } else if (callback) {
-        // TODO once the shell is there: TipUIMgr::instance().SetTipText("The video is not ready, please try again
+        TipUIMgr::instance().SetTipText("The video is not ready, please try again
         // later...");
         callback(false);
     }

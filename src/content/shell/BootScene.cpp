@@ -3,6 +3,7 @@
 #include "core/scenepools/ObjectCachePool.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/AudioMgr.h"
 #include "shell/app/GameMgr.h"
 #include "shell/widgets/TipUIItem.h"

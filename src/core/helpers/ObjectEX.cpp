@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "shell/widgets/UIEventListener.h"
 
 namespace yard::ObjectEX {
 
@@ -19,6 +20,17 @@ std::vector<SceneObject*> GetGameObjectsByName(SceneObject& objInput, std::strin
     std::erase_if(found,
                   [&](const SceneObject* object) { return object->Name().find(strFindName) == std::string::npos; });
     return found;
+}
+
+void AddBtnMsg(SceneObject& go, VoidDelegate UICallback, UIMSGType eType) {
+    if (eType == UIMSGType::OnClick) {
+        if (auto* button = go.Get<Button>()) button->onClick.Connect(go, [&go, UICallback] { UICallback(go); });
+        return;
+    }
+    auto& listener = go.GetOrAdd<UIEventListener>();
+    if (eType == UIMSGType::OnPointDown) listener.m_onPointDown = UICallback;
+    if (eType == UIMSGType::OnPointUp) listener.m_onPointUp = UICallback;
+    if (eType == UIMSGType::OnPointDrag) listener.m_onPointDrag = UICallback;
 }
 
 void AddSiderMsg(SceneObject& go, UISliderDelegate SliderCallback) {

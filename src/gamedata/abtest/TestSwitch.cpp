@@ -4,6 +4,7 @@
 
 #include "core/io/CLog.h"
 #include "gamedata/abtest/ABTestGroup.h"
+#include "platform/BISDKMgr.h"
 
 namespace yard {
 
@@ -16,6 +17,7 @@ void TestSwitch::Init(std::string_view deviceID) {
     ForceSetTestGroup(digit / kDigitsPerGroup);
     CLog::Log("deviceID {0}", deviceID);
     CLog::Log("testGrp {0}", m_group);
+    BISDKMgr::instance().TraceEvent(BIEventType::ABTestGroup);
 }
 
 int TestSwitch::ForceSetTestGroup(int idx) {

@@ -164,7 +164,7 @@ void DeviceInfo::PrintDeviceInfo() const {
     add("supportVibrate", facts.supportsVibration);
     if (isAndroidPlatform()) {
         add("AvailMemory", RunPlatformHelper::GetAvailMemory());
-        add("Android Level", RunPlatformHelper::GetAndroidLevel());
+        add("Android Level", RunPlatformHelper::GetAndroidAPILevel());
     }
     CLog::Log(report);
 }

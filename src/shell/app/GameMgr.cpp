@@ -5,6 +5,12 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
+#include "platform/BISDKMgr.h"
+#include "platform/IronSourceSDKMgr.h"
+#include "platform/PaySDKMgr.h"
+#include "platform/PaymentMgr.h"
+#include "platform/device/AndroidJavaObjectManager.h"
+#include "platform/device/VirbrateHandler.h"
 #include "shell/AudioMgr.h"
 #include "shell/app/CustomQualitySetting.h"
 #include "shell/app/LaunchOptions.h"
@@ -33,8 +39,14 @@ void GameMgr::OnFirstFrame() try {
 }
 
 void GameMgr::InitGame() {
+    BISDKMgr::instance().Init();
     GameDataMgr::instance().Init();
     CustomQualitySetting::instance().AutoSet();
+    PaymentMgr::instance().Init();
+    PaySDKMgr::instance().Init();
+    IronSourceSDKMgr::instance().Init();
+    AndroidJavaObjectManager::instance().Init();
+    VirbrateHandler::Init();
     UIResourcesManager::instance().Init(*this);
     InitScreenResolution();
     AudioMgr::instance().Init();
@@ -74,6 +86,8 @@ Routine GameMgr::_LoadScene(std::string sceneName) {
 }
 
 void GameMgr::OnDestroy() {
+    AndroidJavaObjectManager::instance().Dispose();
+    VirbrateHandler::Dispose();
 }
 
 }  // namespace yard

@@ -1,14 +1,11 @@
 // Reports presses and releases on its object, and every frame between the two.
 #pragma once
 
-#include <functional>
-
+#include "core/helpers/ObjectEX.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 
 namespace yard {
-
-using VoidDelegate = std::function<void(SceneObject&)>;
 
 class UIEventListener : public Component, public PressListener {
 public:
