@@ -40,7 +40,8 @@ TEST_P(PlayTest, HoldsWithoutAnError) {
     EXPECT_EQ(game.Errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Script, PlayTest, testing::ValuesIn(ScriptNames()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Script, PlayTest, testing::ValuesIn(ScriptNames()),
+                         [](const auto& test) { return test.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlayTest);
 
 }  // namespace

@@ -32,14 +32,14 @@ std::optional<Vec2> ReachablePoint(const Control& control) {
 
 std::optional<Vec2> PointOf(const std::vector<Game::Target>& buttons, std::string_view name) {
     const std::string ending = fmt::format("/{}", name);
-    const auto found = std::ranges::find_if(buttons, [&](const auto& button) { return ("/" + button.path).ends_with(ending); });
+    const auto found =
+        std::ranges::find_if(buttons, [&](const auto& button) { return ("/" + button.path).ends_with(ending); });
     return found == buttons.end() ? std::nullopt : std::optional(found->point);
 }
 
 }  // namespace
 
-Game::Game(LaunchOptions launch, AppConfig config)
-    : TestApp(config), dice(~config.seed.value_or(0)), m_launch(launch) {
+Game::Game(LaunchOptions launch, AppConfig config) : TestApp(config), dice(~config.seed.value_or(0)), m_launch(launch) {
     Launch(m_launch);
 }
 
@@ -123,7 +123,8 @@ bool Game::Shows(std::string_view text) const {
 
 std::vector<std::string> Game::Windows() const {
     std::vector<std::string> names;
-    for (const BaseWindow* window : WindowMgr::instance().OpenWindows()) names.push_back(EnumName(window->windowName()));
+    for (const BaseWindow* window : WindowMgr::instance().OpenWindows())
+        names.push_back(EnumName(window->windowName()));
     return names;
 }
 

@@ -47,14 +47,12 @@ private:
 };
 
 void PrintState(Game& game, Words&) {
-    nlohmann::ordered_json state = {{"scene", Scenes::ActiveName()},
-                                    {"windows", game.Windows()},
-                                    {"texts", game.Texts()},
-                                    {"buttons", nlohmann::json::array()},
-                                    {"prefs", nlohmann::json::object()},
-                                    {"errors", Log::ErrorCount()}};
+    nlohmann::ordered_json state = {
+        {"scene", Scenes::ActiveName()},      {"windows", game.Windows()},         {"texts", game.Texts()},
+        {"buttons", nlohmann::json::array()}, {"prefs", nlohmann::json::object()}, {"errors", Log::ErrorCount()}};
     for (const auto& [path, point] : game.Buttons()) {
-        state["buttons"].push_back({{"path", path}, {"x", std::lround(point.x)}, {"y", Screen::Height() - std::lround(point.y)}});
+        state["buttons"].push_back(
+            {{"path", path}, {"x", std::lround(point.x)}, {"y", Screen::Height() - std::lround(point.y)}});
     }
     for (const auto& entry : Prefs::All()) {
         std::visit([&](const auto& value) { state["prefs"][entry.first] = value; }, entry.second);
@@ -103,7 +101,8 @@ void Focus(Game& game, Words& words) {
 
 const std::map<std::string_view, void (*)(Game&, Words&)> kCommands = {
     {"wait", [](Game& game, Words& words) { game.Wait(words.Number()); }},
-    {"tap", [](Game& game, Words& words) { words.StartsWithNumber() ? game.Tap(words.Point()) : game.Tap(words.Rest()); }},
+    {"tap",
+     [](Game& game, Words& words) { words.StartsWithNumber() ? game.Tap(words.Point()) : game.Tap(words.Rest()); }},
     {"drag", Drag},
     {"focus", Focus},
     {"bot", [](Game& game, Words& words) { RunBot(game, words.Number()); }},

@@ -50,7 +50,9 @@ bool GMCommander::DoCommand(std::string_view cmd) const {
 }
 
 void GMCommander::Help(const Tokens& tokens) {
-    const auto isAsked = [&](const HelpText& help) { return StringEx::EqualsIgnoreCase(help.command, Argument(tokens)); };
+    const auto isAsked = [&](const HelpText& help) {
+        return StringEx::EqualsIgnoreCase(help.command, Argument(tokens));
+    };
     const bool showsAll = std::ranges::none_of(kHelp, isAsked);
     for (const HelpText& help : kHelp) {
         if (!showsAll && !isAsked(help)) continue;
@@ -66,8 +68,7 @@ void GMCommander::BuildSpeed(const Tokens& tokens) {
     if (const auto speed = StringEx::ParseFloat(Argument(tokens))) GameValueGetter::BUILDING_GAME_SPEED() = *speed;
 }
 
-void GMCommander::WorkerInfo(const Tokens&) {
-}
+void GMCommander::WorkerInfo(const Tokens&) {}
 
 void GMCommander::EarningInfo(const Tokens& tokens) {
     const auto level = StringEx::ParseInt(Argument(tokens));

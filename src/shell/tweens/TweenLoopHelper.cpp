@@ -6,7 +6,8 @@
 namespace yard {
 
 void TweenLoopHelper::OnWake() {
-    for (ComponentTween* tween : Object().GetAllInChildren<ComponentTween>(Inactive::Include)) m_tweens.push_back(tween);
+    for (ComponentTween* tween : Object().GetAllInChildren<ComponentTween>(Inactive::Include))
+        m_tweens.push_back(tween);
 }
 
 void TweenLoopHelper::OnFrame() {

@@ -18,7 +18,8 @@ TweenTMProTextNum& TweenTMProTextNum::Begin(SceneObject& object, float seconds, 
 
 void TweenTMProTextNum::setValue(float value) {
     _value = value;
-    if (Text* mText = Object().Get<Text>()) mText->SetText(fmt::format(fmt::runtime(m_strFormat), Saturate::ToInt(value)));
+    if (Text* mText = Object().Get<Text>())
+        mText->SetText(fmt::format(fmt::runtime(m_strFormat), Saturate::ToInt(value)));
 }
 
 void TweenTMProTextNum::OnUpdate(float factor, bool isFinished) {

@@ -61,7 +61,8 @@ void ItemPanel::ItpRefreshItem(const Entries& entries, const std::string& loadPr
     _Clear();
     int count = 0;
     for (const std::any& entry : entries) _AddCell(loadPrefabKey, entry, count++, Vec3(0));
-    if (Object().IsActiveInScene()) m_finishing = StartRoutine(_FinishAfterLayout(count, std::move(overMethod), selectIdx));
+    if (Object().IsActiveInScene())
+        m_finishing = StartRoutine(_FinishAfterLayout(count, std::move(overMethod), selectIdx));
 }
 
 Routine ItemPanel::_FinishAfterLayout(int count, Callback overMethod, int selectIdx) {
@@ -160,7 +161,8 @@ bool ItemPanel::IsToTop() const {
     const Vec2 content = itpScr->Content().AnchoredPosition();
     const Vec2 view = itpScr->GetRect().SizeDelta();
     const float lastCell = cellValue * static_cast<float>(curLastIdx);
-    return itpScr->IsVertical() ? content.y - lastCell < -view.y - cellValue : lastCell - content.x < view.x + cellValue;
+    return itpScr->IsVertical() ? content.y - lastCell < -view.y - cellValue
+                                : lastCell - content.x < view.x + cellValue;
 }
 
 }  // namespace yard

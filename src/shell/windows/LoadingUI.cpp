@@ -7,12 +7,14 @@ namespace yard {
 
 void LoadingUI::OnEnter() {
     BaseWindow::OnEnter();
-    GlobalEventDispatcher::instance().addEventListener(GlobalEvents::e_SetLoadingProgress, {this, &LoadingUI::_OnProgress});
+    GlobalEventDispatcher::instance().addEventListener(GlobalEvents::e_SetLoadingProgress,
+                                                       {this, &LoadingUI::_OnProgress});
     SetProgress(0);
 }
 
 void LoadingUI::OnExit() {
-    GlobalEventDispatcher::instance().removeEventListener(GlobalEvents::e_SetLoadingProgress, {this, &LoadingUI::_OnProgress});
+    GlobalEventDispatcher::instance().removeEventListener(GlobalEvents::e_SetLoadingProgress,
+                                                          {this, &LoadingUI::_OnProgress});
     BaseWindow::OnExit();
 }
 

@@ -95,7 +95,8 @@ void WindowMgr::CloseUI(WindowAssetName assetName) {
 }
 
 void WindowMgr::Close(BaseWindow& window) {
-    if (const auto stacked = std::ranges::find(m_stackWindows, Ref<BaseWindow>(window)); stacked != m_stackWindows.end()) {
+    if (const auto stacked = std::ranges::find(m_stackWindows, Ref<BaseWindow>(window));
+        stacked != m_stackWindows.end()) {
         _CloseStackWindow(stacked - m_stackWindows.begin());
     } else if (std::erase(m_topWindows, Ref<BaseWindow>(window)) > 0) {
         window.OnExit();
@@ -123,12 +124,14 @@ void WindowMgr::_CloseSceneWindows() {
 }
 
 WindowAssetName WindowMgr::GetStackTopWindow() const {
-    return m_stackWindows.empty() || !m_stackWindows.back() ? WindowAssetName::None : m_stackWindows.back()->windowName();
+    return m_stackWindows.empty() || !m_stackWindows.back() ? WindowAssetName::None
+                                                            : m_stackWindows.back()->windowName();
 }
 
 BaseWindow* WindowMgr::Find(WindowAssetName name) const {
     const std::vector<BaseWindow*> windows = OpenWindows();
-    const auto found = std::find_if(windows.rbegin(), windows.rend(), [=](auto* window) { return window->windowName() == name; });
+    const auto found =
+        std::find_if(windows.rbegin(), windows.rend(), [=](auto* window) { return window->windowName() == name; });
     return found == windows.rend() ? nullptr : *found;
 }
 

@@ -15,8 +15,7 @@ struct Activity {
     void (*makeMove)(Game&);
 };
 
-const std::vector<Activity> kActivities = {
-};
+const std::vector<Activity> kActivities = {};
 
 /// Parts of the names of buttons that leave the activity or spend money.
 constexpr std::string_view kShunned[] = {"Home", "Buy", "Play", "Policy", "Restore"};
@@ -25,7 +24,9 @@ void AnswerDialog(Game& game, const BaseWindow& dialog) {
     std::vector<Game::Target> buttons = game.Buttons();
     const std::string inside = dialog.Object().Path() + '/';
     std::erase_if(buttons, [&](const Game::Target& button) {
-        const auto isInName = [&](std::string_view word) { return button.path.find(word, button.path.rfind('/')) != word.npos; };
+        const auto isInName = [&](std::string_view word) {
+            return button.path.find(word, button.path.rfind('/')) != word.npos;
+        };
         return !button.path.starts_with(inside) || std::ranges::any_of(kShunned, isInName);
     });
     // With no button, a window is a guide that any tap closes, or is still animating.
