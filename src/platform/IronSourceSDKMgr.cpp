@@ -71,8 +71,7 @@ void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback ca
         m_rewardVideoPlacement = placement;
         ShowWithSoundOff(AdUnit::RewardedVideo, placement, BIEventType::RewardVideoStart);
     } else if (callback) {
-        TipUIMgr::instance().SetTipText("The video is not ready, please try again
-        // later...");
+        TipUIMgr::instance().SetTipText("The video is not ready, please try again later...");
         callback(false);
     }
 }
