@@ -1,5 +1,7 @@
 #include "gamedata/GameDataMgr.h"
 
+#include "building/economy/UpgradeTrack.h"
+#include "building/save/BuildingSaveDataGetter.h"
 #include "core/helpers/EnumName.h"
 #include "core/helpers/Saturate.h"
 #include "core/helpers/Utility.h"
@@ -19,12 +21,6 @@ namespace yard {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = Clock::kTicksPerDay / Clock::kTicksPerSecond;
-
-template <class Level>
-bool CanUpgrade(int level, int coins) {
-    const auto& table = ConfigManager<Level>::instance();
-    return coins >= table.Require(level).gold && table.GetConfig(level + 1);
-}
 
 }  // namespace
 
@@ -53,6 +49,7 @@ void GameDataMgr::_LoadStoredRecords() {
     m_gameData.ReadFromLocal();
     BagDataMgr::instance().Init();
     SkinDataMgr::instance().Init();
+    BuildingSaveDataGetter::instance().Load();
 }
 
 MainGameTypeDefine GameDataMgr::gameLocation() const {
@@ -76,11 +73,8 @@ int GameDataMgr::GetRefreshDiamondAdTime() const {
     return Saturate::ToInt(lastDay + static_cast<double>(kSecondsPerDay - Utility::LocalSeconds()));
 }
 
-bool GameDataMgr::CanUpgradeBuildingParam(int workerAttrLv, int workerCntLv, int goldEarningLv) const {
-    const int coins = m_gameData.coin();
-    return CanUpgrade<Worker_attrlvConfig>(workerAttrLv, coins) ||
-           CanUpgrade<Worker_countlvConfig>(workerCntLv, coins) ||
-           CanUpgrade<Gold_earninglvConfig>(goldEarningLv, coins);
+bool GameDataMgr::CanUpgradeBuildingParam() const {
+    return std::ranges::count(UpgradeTrack::All(), CheckLevelUpState::success, &UpgradeTrack::Check) > 0;
 }
 
 }  // namespace yard

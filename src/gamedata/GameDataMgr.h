@@ -35,7 +35,7 @@ public:
     /// Seconds until the free-diamond videos are due for their refill; 0 or less on a new local day.
     int GetRefreshDiamondAdTime() const;
     /// Whether the coins pay for one of the building world's three upgrades that is not at its maximum.
-    bool CanUpgradeBuildingParam(int workerAttrLv, int workerCntLv, int goldEarningLv) const;
+    bool CanUpgradeBuildingParam() const;
 
     std::shared_ptr<BilliardsCaster> billiardsCaster;
     std::shared_ptr<ActivityCaster> activityCaster;

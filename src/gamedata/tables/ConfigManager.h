@@ -21,6 +21,8 @@ public:
     const Record* GetConfig(int id) const { return m_data.Find(id); }
     /// For a row the caller cannot do without: throws an `Error` naming the table and the id, which the frame logs.
     const Record& Require(int id) const;
+    /// For a table of levels: no row follows this one.
+    bool IsLastLevel(int id) const { return !GetConfig(id + 1); }
     auto Rows() const { return std::views::values(m_data); }
     int Count() const { return static_cast<int>(m_data.size()); }
 

@@ -1,6 +1,9 @@
 // The one place where analytics calls upward into the games.
 #include "platform/analytics/BIGameFacts.h"
 
+#include "building/BuildingManager.h"
+#include "building/save/BuildingSaveDataGetter.h"
+
 namespace yard {
 
 BallFacts BallFacts::Read() {
@@ -14,8 +17,13 @@ HexFacts HexFacts::Read() {
 }
 
 BuildingFacts BuildingFacts::Read() {
-    // TODO: fill from PlayerLvManager, BuildingManager, BuildingGameData and BuildingSaveDataGetter.
-    return {};
+    const BuildingSaveData& record = BuildingRecord();
+    return {.playerLevel = record.playerLv,
+            .shownBuilding = BuildingManager::instance().currentBuildingID(),
+            .curLvID = record.currentBuildingID,
+            .workerAttrLv = record.workerAttrLv,
+            .workerCntLv = record.workerCntLv,
+            .goldEarningLv = record.goldEarningLv};
 }
 
 BilliardsFacts BilliardsFacts::Read() {

@@ -1,5 +1,8 @@
 #include "shell/app/GameMgr.h"
 
+#include "building/BuildingManager.h"
+#include "building/economy/BuildingHosting.h"
+#include "building/save/BuildingGameData.h"
 #include "core/ui/UIResourcesManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
@@ -49,7 +52,9 @@ void GameMgr::InitGame() {
     VirbrateHandler::Init();
     UIResourcesManager::instance().Init(*this);
     InitScreenResolution();
+    BuildingManager::instance().Init();
     AudioMgr::instance().Init();
+    m_isStarted = true;
 }
 
 void GameMgr::InitScreenResolution() {
@@ -60,6 +65,7 @@ void GameMgr::InitScreenResolution() {
 void GameMgr::_OpenFirstScene() {
     switch (Service<LaunchOptions>().firstScene) {
         case MainGameTypeDefine::e_Hex: return Open2048Hex();
+        case MainGameTypeDefine::e_Home: return OpenBuilding(MainGameTypeDefine::e_Ball2048);
         default: return Open2048Ball();
     }
 }
@@ -74,6 +80,15 @@ void GameMgr::Open2048Hex() {
     StartRoutine(_LoadScene("2048Hex"));
 }
 
+void GameMgr::OpenBuilding(MainGameTypeDefine gameType) {
+    BuildingManager& buildings = BuildingManager::instance();
+    const int id = BuildingGameData::instance().curLvID();
+    if (!buildings.CanChangeBuildingSceneTo(id)) return;
+    buildings.EnterBuindingGame(id, gameType);
+    if (gameType == MainGameTypeDefine::e_Ball2048) BISDKMgr::instance().TraceEvent(BIEventType::EnterBuild, {"Home"});
+    if (gameType == MainGameTypeDefine::e_Hex) BISDKMgr::instance().TraceEvent(BIEventType::HexEnterBuild, {"Home"});
+}
+
 Routine GameMgr::_LoadScene(std::string sceneName) {
     const Ref<LoadingUI> loading = WindowMgr::instance().OpenUI<LoadingUI>(WindowAssetName::LoadingUI);
     const auto load = Scenes::LoadAsync(sceneName);
@@ -83,6 +98,11 @@ Routine GameMgr::_LoadScene(std::string sceneName) {
         co_yield NextFrame();
     }
     WindowMgr::instance().CloseUI(WindowAssetName::LoadingUI);
+}
+
+void GameMgr::OnAppQuit() {
+    // Before the stored record has been read, saving would replace it with an empty one.
+    if (m_isStarted) BuildingHosting::instance().OnGameQuit();
 }
 
 void GameMgr::OnDestroy() {

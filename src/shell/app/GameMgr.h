@@ -15,14 +15,19 @@ public:
 
     void Open2048Ball();
     void Open2048Hex();
+    /// `gameType` is the activity that the player leaves.
+    void OpenBuilding(MainGameTypeDefine gameType);
 
 private:
     void OnWake() override;
     void OnFirstFrame() override;
+    void OnAppQuit() override;
     void OnDestroy() override;
 
     void _OpenFirstScene();
     Routine _LoadScene(std::string sceneName);
+
+    bool m_isStarted = false;
 };
 
 }  // namespace yard

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "building/economy/GlobalOperater.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/helpers/StringEx.h"
 #include "engine/system/Log.h"
-#include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 
@@ -61,7 +61,7 @@ void GMCommander::Help(const Tokens& tokens) {
 }
 
 void GMCommander::AddGold(const Tokens& tokens) {
-    if (const auto amount = StringEx::ParseInt(Argument(tokens))) GameDataMgr::instance().gameData().AddCoin(*amount);
+    if (const auto amount = StringEx::ParseInt(Argument(tokens))) GlobalOperater::AddCoin(*amount);
 }
 
 void GMCommander::BuildSpeed(const Tokens& tokens) {
