@@ -3,11 +3,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
+#include "shell/widgets/UIButton.h"
 
 namespace yard {
 namespace {
 
 constexpr int kAboveEverything = 1'000'000;
+
+/// Tweens stand still with the game, so an overlay's button is pressed in without one.
+class PressWithoutTween final : public Component {
+public:
+    explicit PressWithoutTween(UIButton& button) : m_button(button) { button.IsScale = false; }
+
+private:
+    void OnFrame() override { Object().SetLocalScale(m_button->IsDown() ? m_button->pressedScale : Vec3(1)); }
+
+    Ref<UIButton> m_button;
+};
 
 SceneObject& Open(std::string name, const Overlays::Build& build) {
     return SceneObject::Assemble(std::move(name), nullptr, [&](SceneObject& root) {
@@ -15,6 +27,9 @@ SceneObject& Open(std::string name, const Overlays::Build& build) {
         root.SetLayer(Layer::kUI);
         root.Add<Canvas>(CanvasSpace::Screen, kAboveEverything);
         build(root);
+        for (UIButton* button : root.GetAllInChildren<UIButton>(Inactive::Include)) {
+            button->Object().Add<PressWithoutTween>(*button);
+        }
     });
 }
 

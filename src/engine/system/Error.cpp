@@ -51,6 +51,7 @@ std::string FrameName(const std::string& symbol, const std::filesystem::path& fi
     name.erase(name.find_last_not_of(' ') + 1);
     name.erase(0, name.rfind(' ') + 1);  // the return type
     name = Replaced(name.substr(0, name.find('.')), "::", ".");
+    if (name.ends_with(".operator")) name.resize(name.rfind('.'));  // a lambda goes by the function around it
     if (name.empty()) name = "unnamed";
     return name.find('.') == std::string::npos ? fmt::format("{}.{}", file.stem().string(), name) : name;
 }
@@ -59,6 +60,11 @@ bool IsOwnSource(const std::filesystem::path& file) {
     return file.has_parent_path() && !file.string().starts_with("/usr/") &&
            (file.extension() == ".cpp" || file.extension() == ".h") &&
            file.string().find("sysdeps") == std::string::npos;
+}
+
+/// A trace begins where the error arose, not where it was written down.
+bool IsReportingCode(const std::filesystem::path& file) {
+    return file.stem() == "Error" || file.stem() == "Log";
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ std::string CaptureTrace() {
     std::string trace;
     for (const auto& frame : boost::stacktrace::stacktrace(1, kDeepestTrace)) {
         const std::filesystem::path file = frame.source_file();
-        if (!IsOwnSource(file)) continue;
+        if (!IsOwnSource(file) || (trace.empty() && IsReportingCode(file))) continue;
         trace += fmt::format("{} () (at {}/{}:{})\n", FrameName(frame.name(), file),
                              file.parent_path().filename().string(), file.filename().string(), frame.source_line());
     }

@@ -17,6 +17,7 @@ public:
     void OnClick();
     void PlayTweenDown();
     void PlayTweenUp();
+    bool IsDown() const { return isDown; }
 
     /// Presses closer together than this get no feedback; they still click.
     float clickIntervalTime = 0.25f;

@@ -1,0 +1,144 @@
+#include "desktop/DesktopAdNetwork.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/system/Time.h"
+#include "platform/PlatformFixture.h"
+#include "shell/AudioMgr.h"
+#include "support/Game.h"
+
+namespace yard {
+namespace {
+
+using enum AdReport;
+
+/// Leaves every report to the test.
+struct SilentNetwork : AdNetwork {
+    bool IsReady(AdUnit) const override { return isReady; }
+    void LoadInterstitial() override { ++loads; }
+
+    bool isReady = true;
+    int loads = 0;
+};
+
+class AdvertisementTest : public PlatformFixture {
+protected:
+    SilentNetwork& StartSilent() {
+        auto& network = Service<Plugins>().adNetwork = std::make_unique<SilentNetwork>();
+        Start();
+        return static_cast<SilentNetwork&>(*network);
+    }
+
+    static void Report(AdReport report) { Service<Plugins>().adNetwork->reported.Raise(report); }
+    static bool IsMuted() { return AudioMgr::instance().Object().Get<AudioSource>()->IsMuted(); }
+    void ShowVideo() { IronSourceSDKMgr::instance().ShowRewardVideo("Rv-test", note); }
+    void ShowInterstitial() { IronSourceSDKMgr::instance().ShowInterstitialAd("It-test", note); }
+
+    std::vector<bool> answers;
+    IronSourceSDKMgr::Callback note = [this](bool result) { answers.push_back(result); };
+};
+
+TEST_F(AdvertisementTest, AWatchedCardRewardsAndOneClosedEarlyDoesNot) {
+    Start();
+    ShowVideo();
+    app.Wait(0.1f);
+    const float gameTime = Time::Now();
+    app.Wait(3);
+    EXPECT_EQ(Time::Now(), gameTime);
+    EXPECT_THAT(answers, IsEmpty());
+    Tap("AdClose");
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(TracedParameters("RewardVideoEnd"), ElementsAre(HasSubstr(R"("RVType":"Rv-test")")));
+
+    ShowVideo();
+    app.Wait(2.5f);
+    Tap("AdClose");
+    app.Wait(1.1f);
+    ShowInterstitial();
+    app.Wait(1.1f);
+    Tap("AdContinue");
+    EXPECT_THAT(answers, ElementsAre(true, false, true));
+    EXPECT_FALSE(app.App().IsPaused() || IsMuted());
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(AdvertisementTest, AFailedShowAnswersFalseAndTheSoundComesBack) {
+    Start();
+    DesktopAdNetwork::Installed().failsToShow = true;
+    for (const bool wantsSound : {true, false}) {
+        GameDataMgr::instance().SetPlayVoiceEnable(wantsSound);
+        for (const bool isVideo : {true, false}) {
+            isVideo ? ShowVideo() : ShowInterstitial();
+            EXPECT_TRUE(IsMuted());
+            app.Frames(2);
+            EXPECT_EQ(IsMuted(), !wantsSound);
+        }
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false));
+}
+
+TEST(AdvertisementInGameTest, WithNoVideoReadyATipShowsAndTheAnswerIsFalseAtOnce) {
+    Game game;
+    game.WaitUntilLoaded();
+    DesktopAdNetwork::Installed().hasAdvertisements = false;
+    std::optional<bool> answer;
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-test", [&](bool result) { answer = result; });
+    EXPECT_EQ(answer, false);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("The video is not ready, please try again later..."));
+}
+
+TEST_F(AdvertisementTest, TheWaitForALateRewardRunsOnRealTimeAndBelongsToOneVideo) {
+    StartSilent();
+    Time::SetScale(0);
+    ShowVideo();
+    Report(RewardedVideoClosed);
+    app.Wait(0.5f);
+    Report(RewardedVideoRewarded);
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    ShowVideo();
+    Report(RewardedVideoEnded);
+    app.Wait(0.6f);
+    ShowVideo();  // drops the video before, and its wait
+    app.Wait(2);
+    Report(RewardedVideoEnded);
+    app.Wait(0.9f);
+    Report(RewardedVideoClosed);
+    EXPECT_THAT(answers, ElementsAre(true));
+    app.Wait(0.2f);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    app.Wait(2);
+    EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(AdvertisementTest, ACallbackMayAskForTheNextVideoAndAnOwnerMayBeGone) {
+    StartSilent();
+    const auto watch = [] {
+        Report(RewardedVideoRewarded);
+        Report(RewardedVideoClosed);
+    };
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-first", [this](bool) { ShowVideo(); });
+    watch();
+    watch();
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-orphan", Owner(), note);
+    watch();
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(AdvertisementTest, AdFreeSkipsInterstitialsButNotVideos) {
+    SilentNetwork& network = StartSilent();
+    network.loads = 0;
+    network.isReady = false;
+    ShowInterstitial();
+    EXPECT_EQ(network.loads, 1);
+
+    network.isReady = true;
+    GameDataMgr::instance().SetPlayAdEnable(false);
+    ShowInterstitial();
+    ShowVideo();
+    EXPECT_EQ(network.loads, 1);
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(TracedParameters("RewardVideoStart").size(), 1u);
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,137 @@
+#include "desktop/DesktopStore.h"
+#include "engine/system/Prefs.h"
+#include "engine/system/Random.h"
+#include "platform/PlatformFixture.h"
+
+namespace yard {
+namespace {
+
+class PurchaseTest : public PlatformFixture {
+protected:
+    PurchaseTest() { Start(); }
+
+    void Pay(const std::string& productId, const std::string& asker = "shop") {
+        PaySDKMgr::instance().Pay(productId, [=, this](bool success, int code) {
+            answers.push_back(fmt::format("{} {}", asker, code));
+            grants += success;
+        });
+    }
+
+    static std::string Payment(int code, std::string_view orderId) {
+        return fmt::format(
+            R"({{"type":"Pay","result":{{"code":{},"message":"m","order":{{"productId":"gems","orderId":"{}"}}}}}})",
+            code, orderId);
+    }
+
+    std::vector<std::string> answers;
+    int grants = 0;
+};
+
+TEST_F(PurchaseTest, TheCatalogueFollowsTheTable) {
+    const PaymentMgr& catalogue = PaymentMgr::instance();
+    EXPECT_EQ(catalogue.GetSpecialProductInfo(ProductType::NoAds)->ProductId, "noads");
+    EXPECT_FALSE(catalogue.GetSpecialProductInfo(ProductType::Diamond));
+    EXPECT_FALSE(catalogue.GetSpecialProductInfo(ProductType::Subscriber));
+    EXPECT_FALSE(catalogue.GetProductInfo("gems", ProductType::NoAds));
+    EXPECT_EQ(catalogue.GetProductInfo("gems")->PropRewardDic, (OrderedMap<int, int>{{10001, 80}}));
+}
+
+TEST_F(PurchaseTest, AnOrderIsKeptAndSwitchesAdvertisementsOffAtTheNextStart) {
+    Pay("gems", "first");
+    app.Wait(0.5f);
+    Tap("StoreCancel");
+    Restart();
+    EXPECT_TRUE(GameDataMgr::instance().CanPlayAd());
+
+    Pay("gems", "second");
+    app.Wait(0.5f);
+    Tap("StoreBuy");
+    EXPECT_THAT(answers, ElementsAre("first 30001", "second 0"));
+    EXPECT_THAT(LoggedKpis(), testing::Contains("payment").Times(1));
+    Restart();
+    EXPECT_FALSE(GameDataMgr::instance().CanPlayAd());
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(PurchaseTest, RequestsMadeTogetherGetASheetEach) {
+    Pay("gems", "a");
+    Pay("noads", "b");
+    for (const char* button : {"StoreBuy", "StoreCancel"}) {
+        app.Wait(0.5f);
+        Tap(button);
+    }
+    Pay("no such thing", "c");
+    app.Frames(2);
+    Pay("", "d");
+    EXPECT_THAT(answers, ElementsAre("a 0", "b 30001", "c 10006", "d -1"));
+}
+
+TEST_F(PurchaseTest, AResultGoesToTheLatestRequestAndAnOrderIsGrantedOnce) {
+    Bridge().DefineConstant("pay");
+    Send("PaymentCallback", Payment(0, "unasked"));
+    Pay("gems", "old");
+    Pay("gems", "new");
+    for (const char* orderId : {"1", "1", "2", "3"}) Send("PaymentCallback", Payment(0, orderId));
+    EXPECT_THAT(answers, ElementsAre("new 0", "new 0"));
+}
+
+TEST_F(PurchaseTest, DamagedOrdersAreKeptAsideAndTheStoreGoesOn) {
+    Prefs::SetString("desktop.orders", "{broken");
+    Pay("gems");
+    app.Wait(0.5f);
+    Tap("StoreBuy");
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Prefs::GetString("desktop.orders.damaged"), "{broken");
+}
+
+TEST_F(PurchaseTest, ALoginWithoutAUserIsAFailedLogin) {
+    int entries = 0;
+    Bridge().Define("enterGame", [&](const NativeArgs&) { ++entries; });
+    const auto before = LoggedKpis();
+    for (const char* result : {R"({"code":0})", "null", "5"}) {
+        Send("PassportCallback", fmt::format(R"({{"type":"Login","result":{}}})", result));
+    }
+    EXPECT_EQ(LoggedKpis(), before);
+    Send("PassportCallback", R"({"type":"0","result":{"code":0,"user":{"clientId":"c"}}})");
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PurchaseTest, DamagedAndRandomTextsCrashNothingAndGrantNothing) {
+    Bridge().DefineConstant("pay");
+    const std::string declined = Payment(77, "1");
+    const std::string paid = Payment(0, "1");
+    std::vector<std::string> texts = {
+        "",
+        "null",
+        "[]",
+        "{}",
+        "1e999",
+        std::string(100'000, '['),
+        R"({"type":9,"result":{"code":0}})",
+        R"({"type":"Pay","result":{"code":"no","message":"m","order":{"productId":"gems"}}})",
+        R"({"type":"Pay","result":{"code":4294967296,"message":"m","order":{"productId":"gems"}}})",
+        R"({"code":0,"orders":[1,null,"x",[]],"":1,"products":{},"friends":7,"recipients":[{}],"amount":1e300})",
+        R"({"ev":"deep","attrs":{"a":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}}"};
+    RandomSource random(5);
+    for (std::size_t i = 0; i < paid.size(); ++i) {
+        texts.push_back(paid.substr(0, i));
+        texts.push_back(std::string(declined).erase(i, 1));
+        texts.push_back(std::string(declined).replace(i, 1, 1, static_cast<char>(random.Int(0, 256))));
+        std::ranges::generate(texts.emplace_back(i, ' '), [&] { return static_cast<char>(random.Int(0, 256)); });
+    }
+    Log::SetPrintLevel(LogLevel::Error);
+    for (const std::string& text : texts) {
+        Pay("gems");
+        for (const std::string_view method : QKSDKCallback::MethodNames()) Send(method, text);
+    }
+    app.Frames(2);
+    EXPECT_EQ(grants, 0);
+    EXPECT_TRUE(GameDataMgr::instance().CanPlayAd());
+    EXPECT_EQ(app.Errors(), "");
+    Send("PaymentCallback", paid);
+    EXPECT_EQ(grants, 1);
+}
+
+}  // namespace
+}  // namespace yard

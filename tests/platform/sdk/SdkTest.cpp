@@ -1,0 +1,129 @@
+#include "engine/system/Device.h"
+#include "platform/PlatformFixture.h"
+#include "platform/sdk/QKSDK.h"
+#include "platform/sdk/QKSDKConfig.h"
+#include "platform/sdk/records/Dictionary_QKKVObject.h"
+
+namespace yard {
+namespace {
+
+class SdkTest : public PlatformFixture {
+protected:
+    QKSDK& sdk = QKSDK::Instance();
+};
+
+TEST(SdkRecordTest, WritesWhatIsSetUnderLowerCasedKeys) {
+    EXPECT_EQ(ToJSON(QKProduct{.ProductId = "p", .Amount = 0.99f}), R"({"productId":"p","amount":0.99})");
+    EXPECT_EQ(ToJSON(QKPhotoContent{.ImageData = {{1, 255}}, .DialogMode = QKShareDialogMode::Feed}),
+              R"({"imageData":[1,255],"dialogMode":6})");
+    EXPECT_EQ(ToJSON(QKUser{.Siwa = QKSocialUser()}), R"({"createTime":0,"isNew":false,"siwa":{"type":0}})");
+}
+
+TEST(SdkRecordTest, ReadsLenientlyAndSkipsWhatDoesNotFit) {
+    const auto result = ModelObject<QKPassportResult>(ParseJson(R"({"code":"3","message":12,"other":1,"user":{
+        "clientid":"wrong case","fpId":"a","FpId":"b","sessionKey":null,"isNew":true,"createTime":5000000000,
+        "twitter":{"type":"TWTR"},"siwa":{"type":16},"gameParams":[1]}})"));
+    EXPECT_EQ(ToJSON(result), R"({"code":3,"message":"12","user":{"fpId":"b","createTime":5000000000,"isNew":true,)"
+                              R"("twitter":{"type":15},"siwa":{"type":16}}})");
+}
+
+TEST_F(SdkTest, ArgumentsCrossTheBridgeInTheirWireForm) {
+    Start();
+    NativeArgs sent;
+    for (const char* method : {"traceEvent", "localizedProducts", "sharePhoto", "showSurvey"}) {
+        Bridge().Define(method, [&](const NativeArgs& args) { sent = args; });
+    }
+    sdk.TraceEvent(QKEventType::FB, "e", nullptr);
+    EXPECT_EQ(sent, (NativeArgs{1, "e", "null"}));
+    sdk.TraceEvent(QKEventType::ISADJ, "e", nullptr);
+    EXPECT_EQ(sent, (NativeArgs{3, "ad_revenue", R"({"msg_type":"e"})"}));
+    sdk.LocalizedProducts({"a", "b"}, {});
+    EXPECT_EQ(sent, (NativeArgs{R"(["a","b"])"}));
+    sdk.SharePhoto(QKSocialType::INS, {}, {});
+    EXPECT_EQ(sent, (NativeArgs{17, R"({"dialogMode":0})", {}, 0}));
+    sdk.ShowSurvey("h", nullptr, {});
+    EXPECT_EQ(sent, (NativeArgs{"h", {}}));
+}
+
+TEST_F(SdkTest, TheDesktopKnowsEveryOperationAndAnswersEachRequestLater) {
+    Start();
+    constexpr QKSocialType social = QKSocialType::FB;
+    int answers = 0;
+    const auto count = [&](const auto&...) { ++answers; };
+    sdk.AddPassportHandler(count);
+    sdk.Login("device");
+    sdk.Login(QKLoginType::SIWA);
+    sdk.SwitchAccount(social, true);
+    sdk.BindAccount(social, true);
+    sdk.UpdateBindAccount(social);
+    sdk.ResetAccount();
+    sdk.LocalizedProducts({"gems"}, count);
+    sdk.RegistNotifications(count);
+    sdk.Invite(social, {}, count);
+    sdk.ShareLink(social, {}, count);
+    sdk.SharePhoto(social, {}, count);
+    sdk.Request(social, {}, count);
+    sdk.Friends(social, count);
+    sdk.ShowWebView("url", false, "red", count);
+    sdk.ShowSurvey("hash", nullptr, count);
+    sdk.HasGranted(QKGrantType::Notification, count);
+
+    sdk.TraceCompleteTutorial();
+    sdk.SetUserProperties({{"a", "b"}});
+    sdk.SetSessionTimeout(1);
+    sdk.Disconnect(social);
+    sdk.ClearAllNotifications();
+    sdk.CancelAllNotifications();
+    sdk.SendLocalNotification({});
+    sdk.ShowCommunity(social);
+    sdk.StoreReview();
+    sdk.ShowFAQs();
+    EXPECT_FALSE(sdk.IsBound(social) || sdk.IsConnected(social) || sdk.IsInstalled(social));
+    EXPECT_TRUE(sdk.PushDeviceAttrs().is_null());
+    EXPECT_EQ(sdk.BIAttrs()["client_uuid"], *sdk.OfflineUser().ClientId);
+    EXPECT_EQ(answers, 0);
+    app.Frames(2);
+    EXPECT_EQ(answers, 16);
+    EXPECT_EQ(LoggedEvents("help").at(0)["language"], "zh_CN");
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(SdkTest, AnUnreadableResultIsAnUnknownErrorAndAnUnreadableFlagIsIgnored) {
+    std::vector<std::string> answers;
+    sdk.Friends(QKSocialType::FB, [&](const QKResult&) { answers.push_back("replaced"); });
+    sdk.Friends(QKSocialType::FB, [&](const QKResult& result) { answers.push_back(ToJSON(result)); });
+    sdk.HasGranted(QKGrantType::Notification, [&](bool isGranted) { answers.push_back(isGranted ? "yes" : "no"); });
+    Send("FriendsCallback", "[]");
+    for (const char* text : {"1", "2", "yes"}) Send("HasGrantedCallback", text);
+    EXPECT_THAT(answers, ElementsAre(R"({"code":10005,"message":"Unknown error"})", "yes", "no"));
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "wrong shape"), 1);
+}
+
+TEST_F(SdkTest, TheConfigurationIsReadAsTextAndDefaultsToDebug) {
+    Bridge().DefineConstant("getConfigAttrs", R"({"RUM":{"appId":1,"appId_debug":12,"uid":true},"BI":"no section"})");
+    EXPECT_EQ(QKSDKConfig::RUMAppId(), "12");
+    EXPECT_TRUE(QKSDKConfig::RUMUID());
+    EXPECT_FALSE(QKSDKConfig::BIUrl());
+    Start();
+    EXPECT_EQ(app.Logged(LogLevel::Info, "Missing RUMAppId or RUMToken"), 1);
+    EXPECT_EQ(app.Logged(LogLevel::Info, "Missing init AIHelp SDK"), 1);
+    EXPECT_THAT(LoggedKpis(), IsEmpty());
+}
+
+TEST_F(SdkTest, FocusChangesAreNetworkEventsUnderTheCommonAttributes) {
+    Start();
+    Bridge().DefineConstant("getKPIAttrs", R"({"app_id":"native","extra":1})");
+    Device::Facts().forcedReachability = Reachability::None;
+    for (const bool hasFocus : {false, true}) {
+        app.App().SetFocus(hasFocus);
+        app.Frames();
+        const Json attrs = LoggedEvents("telemetry").back()["attrs"];
+        EXPECT_EQ(attrs["point"], hasFocus ? "fg" : "bg");
+        EXPECT_EQ(attrs["status"], "0");
+        EXPECT_EQ(attrs["app_id"], "mergeyard");
+        EXPECT_EQ(attrs["extra"], 1);
+    }
+}
+
+}  // namespace
+}  // namespace yard
