@@ -1,5 +1,6 @@
 #include "building/BuildingManager.h"
 
+#include "building/BuildingGameLooper.h"
 #include "building/data/BuildingDB.h"
 #include "building/economy/BuildingHosting.h"
 #include "building/economy/UpgradeTrack.h"
@@ -20,12 +21,12 @@ void OnLoadingProgress(float progress) {
 }
 
 void OnSceneLoaded() {
-    // LOOPER SceneObject::Create("BuildingGameLooper").Add<BuildingGameLooper>();
+    SceneObject::Create("BuildingGameLooper").Add<BuildingGameLooper>();
     WindowMgr::instance().CloseUI(WindowAssetName::LoadingUI);
 }
 
 void ReleaseRunningScene() {
-    // LOOPER if (auto* looper = FindComponent<BuildingGameLooper>()) looper->Release();
+    if (auto* looper = FindComponent<BuildingGameLooper>()) looper->Release();
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ bool BuildingManager::CanChangeBuildingSceneTo(int id) const {
 }
 
 bool BuildingManager::ChangeBuindingSceneTo(int id) {
-    if (!CanChangeBuildingSceneTo(id)) return false;
+    if (!CanChangeBuildingSceneTo(id) || SceneSwitcher::Instance().state() == LoadState::e_loading) return false;
     WindowMgr::instance().OpenUI(WindowAssetName::LoadingUI);
     ReleaseRunningScene();
     m_currentBuildingID = id;

@@ -34,4 +34,9 @@ public:
     MaterialManager matMgr;
 };
 
+/// The running one; throws outside the building world.
+inline GameEngine& Hub() {
+    return *InstanceGetter<GameEngine>::instance();
+}
+
 }  // namespace yard

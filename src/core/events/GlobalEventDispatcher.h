@@ -37,7 +37,7 @@ BOOST_DEFINE_ENUM_CLASS(GlobalEvents,
     e_OnGoldEarningLvChanged,
     e_OnPlayerLvChanged,
     e_OnPlayerExpChanged,
-    e_DestroyCitizenNpc,      // int, CitizenStaticData: the car
+    e_DestroyCitizenNpc,      // int, CitizenStaticData*: the car
     e_gmHelp,                 // std::string: one line
     e_AddBuffToWorker,        // int: the buff
     e_WorkerBuffTimeOut,      // int: the buff

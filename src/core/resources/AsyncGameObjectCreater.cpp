@@ -10,10 +10,6 @@ namespace {
 
 constexpr Vec3 kOutOfSight{0, -100, 0};
 
-GameEngine& Hub() {
-    return *InstanceGetter<GameEngine>::instance();
-}
-
 }  // namespace
 
 void AsyncGameObjectCreater::CreateObject(std::string_view prefabPath, LoadPriority loadPriority) {

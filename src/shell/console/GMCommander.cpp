@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "building/BuildingLogicWorld.h"
 #include "building/economy/GlobalOperater.h"
+#include "core/access/InstanceGetter.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/helpers/StringEx.h"
 #include "engine/system/Log.h"
@@ -68,7 +70,9 @@ void GMCommander::BuildSpeed(const Tokens& tokens) {
     if (const auto speed = StringEx::ParseFloat(Argument(tokens))) GameValueGetter::BUILDING_GAME_SPEED() = *speed;
 }
 
-void GMCommander::WorkerInfo(const Tokens&) {}
+void GMCommander::WorkerInfo(const Tokens&) {
+    if (const auto world = InstanceGetter<BuildingLogicWorld>::instance()) world->LogWorkerInfo4GM();
+}
 
 void GMCommander::EarningInfo(const Tokens& tokens) {
     const auto level = StringEx::ParseInt(Argument(tokens));
