@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/meta/MetaContent.h"
 #include "content/shell/ShellContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Atlases.h"
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterAtlases();
     RegisterSounds();
     RegisterShellContent();
+    RegisterMetaContent();
 }
 
 }  // namespace yard

@@ -16,6 +16,7 @@
 #include "gamedata/tables/CDataManager.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
+#include "meta/offers/ActivityCaster.h"
 
 namespace yard {
 namespace {
@@ -50,6 +51,8 @@ void GameDataMgr::_LoadStoredRecords() {
     BagDataMgr::instance().Init();
     SkinDataMgr::instance().Init();
     BuildingSaveDataGetter::instance().Load();
+    activityCaster = std::make_shared<ActivityCaster>();
+    activityCaster->Init();
 }
 
 MainGameTypeDefine GameDataMgr::gameLocation() const {

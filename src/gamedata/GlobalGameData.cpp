@@ -29,11 +29,14 @@ void GlobalGameData::ReadFromLocal() {
           &m_preLocation, &m_newBuildingUser, &m_diamondAdCount, &m_clickNoThansTimes}) {
         value->Load();
     }
-    if (GameDataMgr::instance().GetRefreshDiamondAdTime() > 0) return;
+    if (GameDataMgr::instance().GetRefreshDiamondAdTime() <= 0) BeginNewDay();
+}
 
-    setDiamondAdCount(GameValueGetter::RequireInt(ValueId::kDiamondAdsPerDay));
+void GlobalGameData::BeginNewDay() {
     setClickNoThansTimes(0);
+    // The day first: the count raises an event, whose handlers must not find the old day still running.
     setLastLoginDay(Utility::HelpGetSeconds(Clock::LocalTicks() / Clock::kTicksPerDay * Clock::kTicksPerDay));
+    setDiamondAdCount(GameValueGetter::RequireInt(ValueId::kDiamondAdsPerDay));
 }
 
 void GlobalGameData::AddCoin(int amount) {

@@ -15,6 +15,7 @@ public:
 
     /// Reads every value, and refills the daily counters when a new local day has begun.
     void ReadFromLocal();
+    void BeginNewDay();
 
     int coin() const { return m_coin.Get(); }
     void setCoin(int value) { m_coin.Set(value); }

@@ -1,0 +1,24 @@
+#include "meta/offers/AdTipUI.h"
+
+#include "core/ui/BallAtlasMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+
+namespace yard {
+
+void AdTipUI::SetIcon(std::string_view icon, std::function<void(bool)> callback) {
+    m_imgIcon->SetSprite(BallAtlasMgr::instance().GetSprite(icon, BallAtlasMgr::WheelAtlas)).SetNativeSize();
+    m_callback = std::move(callback);
+}
+
+void AdTipUI::OnFirstFrame() {
+    m_btnConfirm->onClick.Connect(*this, &AdTipUI::OnBtnConfirm);
+    m_btnCancel->onClick.Connect(*this, &AdTipUI::OnBtnCancel);
+}
+
+void AdTipUI::_Answer(bool isConfirmed) {
+    Close();
+    if (m_callback) m_callback(isConfirmed);
+}
+
+}  // namespace yard

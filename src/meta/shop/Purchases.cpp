@@ -1,0 +1,34 @@
+#include "meta/shop/Purchases.h"
+
+#include "core/events/GameEventMgr.h"
+#include "engine/system/Error.h"
+#include "gamedata/GameDataMgr.h"
+#include "platform/BISDKMgr.h"
+#include "platform/PaySDKMgr.h"
+
+namespace yard {
+
+const ProductInfo& RequireProduct(ProductType type) {
+    const ProductInfo* product = PaymentMgr::instance().GetSpecialProductInfo(type);
+    if (!product) throw Error(fmt::format("data/paymentconfig.json has no product of type {}", static_cast<int>(type)));
+    return *product;
+}
+
+void GrantAdFree(bool isAutoOpen, int resultCode) {
+    GameDataMgr::instance().SetPlayAdEnable(false);
+    BISDKMgr::instance().TraceEvent(BIEventType::PurchaseSuccess, {isAutoOpen, resultCode});
+    GameEventMgr::instance().FireEvent(GameEventType::UpdateAdState);
+}
+
+void BuyAdFree(bool isAutoOpen, std::function<void()> onAnswer) {
+    PaySDKMgr::instance().Pay(RequireProduct(ProductType::NoAds).ProductId, [=](bool success, int code) {
+        if (success) {
+            GrantAdFree(isAutoOpen, code);
+        } else {
+            BISDKMgr::instance().TraceEvent(BIEventType::PurchaseFailed, {isAutoOpen, code});
+        }
+        if (onAnswer) onAnswer();
+    });
+}
+
+}  // namespace yard

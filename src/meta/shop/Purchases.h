@@ -1,0 +1,18 @@
+// What the shop, the offers and the settings share about buying. Goods are granted whatever became of the window.
+#pragma once
+
+#include <functional>
+
+#include "platform/PaymentMgr.h"
+
+namespace yard {
+
+/// The first product of its kind; throws an `Error` when the payment table has none.
+const ProductInfo& RequireProduct(ProductType type);
+
+/// Switches advertisements off and tells everyone who shows that state.
+void GrantAdFree(bool isAutoOpen, int resultCode);
+/// Asks the store, and reports a failure to analytics. `onAnswer` comes last, whatever the answer was.
+void BuyAdFree(bool isAutoOpen, std::function<void()> onAnswer = {});
+
+}  // namespace yard

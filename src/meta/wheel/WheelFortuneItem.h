@@ -1,0 +1,36 @@
+// One sector of the wheel. Its object has the children "Icon", "Num" and "Select".
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+
+namespace yard {
+
+class Image;
+struct WheelfortuneConfig;
+
+/// Shows a sprite of the wheel's atlas at its own size, and gives it back to the atlas when done.
+class PrizeIcon {
+public:
+    void Show(Image& image, const std::string& spriteName);
+    void Recycle();
+
+private:
+    SpritePtr spriteItemIcon;
+};
+
+class WheelFortuneItem : public Component {
+public:
+    void SetInfo(const WheelfortuneConfig* cfg);
+    void SetSelectState(bool isSelected);
+    void Recycle() { m_icon.Recycle(); }
+
+    int placeId = 1;
+
+private:
+    void OnDestroy() override { Recycle(); }
+
+    PrizeIcon m_icon;
+};
+
+}  // namespace yard
