@@ -2,7 +2,6 @@
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/Saturate.h"
-#include "core/helpers/StringEx.h"
 #include "core/helpers/Utility.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Settings.h"
@@ -60,10 +59,7 @@ void GlobalGameData::setPreLocation(MainGameTypeDefine location) {
 }
 
 std::int64_t GlobalGameData::LastLoginDay() const {
-    std::int64_t day = 0;
-    ReadStoredText(kLastLoginDayKey, "fail to read last login day from local ",
-                   [&](const std::string& text) { day = StringEx::ParseInt64(text).value(); });
-    return day;
+    return ReadStoredTime(kLastLoginDayKey);
 }
 
 void GlobalGameData::setLastLoginDay(std::int64_t localSeconds) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Error.h"
 
 namespace yard {
 class Button;
@@ -59,6 +60,19 @@ T* FindCompnent(const SceneObject& t, std::string_view path, bool recursive = fa
         if (T* found = FindCompnent<T>(*child, path, true)) return found;
     }
     return nullptr;
+}
+
+/// The object at `path` below `t`, or its `T`; throws an `Error` naming the path when that is missing.
+template <class T = SceneObject>
+T& Require(const SceneObject& t, std::string_view path) {
+    T* found = nullptr;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        found = t.Find(path);
+    } else {
+        found = FindCompnent<T>(t, path);
+    }
+    if (!found) throw Error(t.Path() + " has no " + TypeName(typeid(T)) + " at " + std::string(path));
+    return *found;
 }
 
 /// Never below 0.

@@ -1,5 +1,8 @@
 #include "core/io/StoredText.h"
 
+#include <algorithm>
+
+#include "core/helpers/StringEx.h"
 #include "engine/system/Log.h"
 #include "engine/system/Prefs.h"
 
@@ -17,6 +20,12 @@ bool ReadStoredText(std::string_view key, std::string_view warning,
         Prefs::KeepDamaged(key);
         return false;
     }
+}
+
+std::int64_t ReadStoredTime(std::string_view key) {
+    const std::int64_t time = StringEx::ParseInt64(Prefs::GetString(key, "0")).value_or(-1);
+    if (time < 0) Prefs::KeepDamaged(key);
+    return std::max<std::int64_t>(time, 0);
 }
 
 }  // namespace yard

@@ -1,6 +1,7 @@
 // The guarded read of a text in the preference store.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,5 +12,8 @@ namespace yard {
 /// `read` refuses is logged after `warning` and copied to `<key>.damaged`.
 bool ReadStoredText(std::string_view key, std::string_view warning,
                     const std::function<void(const std::string&)>& read);
+
+/// A moment stored as decimal text; 0 when it is absent or, with a warning, unreadable or negative.
+std::int64_t ReadStoredTime(std::string_view key);
 
 }  // namespace yard

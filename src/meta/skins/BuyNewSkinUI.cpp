@@ -1,6 +1,7 @@
 #include "meta/skins/BuyNewSkinUI.h"
 
 #include "core/ui/BallAtlasMgr.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "building/data/BuildingSaveDataGetter.h"
+#include "building/save/BuildingSaveDataGetter.h"
 #include "core/helpers/Saturate.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
@@ -38,7 +38,7 @@ const WheelfortuneitemConfig* ItemRow(int id) {
 template <class Table>
 int PriceAt(int level) {
     const Table& table = Table::instance();
-    const bool isTop = !table.GetConfig(level + 1) && table.GetConfig(level - 1);
+    const bool isTop = table.IsLastLevel(level) && table.GetConfig(level - 1);
     return table.Require(isTop ? level - 1 : level).gold;
 }
 
@@ -112,7 +112,7 @@ std::optional<Item::ComItem> WheelFortuneMgr::GetComItem(const WheelfortuneConfi
 }
 
 int WheelFortuneMgr::GetLvGoldNum() {
-    const BuildingSaveData& save = BuildingSaveDataGetter::instance().buildingSaveData();
+    const BuildingSaveData& save = BuildingRecord();
     return Saturate::ToInt(std::int64_t{PriceAt<Worker_attrlvConfigManager>(save.workerAttrLv)} +
                            PriceAt<Worker_countlvConfigManager>(save.workerCntLv) +
                            PriceAt<Gold_earninglvConfigManager>(save.goldEarningLv));

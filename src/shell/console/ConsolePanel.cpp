@@ -14,16 +14,16 @@ namespace yard {
 void ConsolePanel::Init(WindowAssetName name, const Args& param) {
     BaseWindow::Init(name, param);
     const auto bind = [this](std::string_view path, void (ConsolePanel::*handler)()) {
-        Ref<Button>(Util::FindCompnent<Button>(Object(), path))->onClick.Connect(*this, handler);
+        Util::Require<Button>(Object(), path).onClick.Connect(*this, handler);
     };
     bind("root/bottom/PrevBtn", &ConsolePanel::OnClickPrev);
     bind("root/bottom/NextBtn", &ConsolePanel::OnClickNext);
     bind("root/bottom/SendBtn", &ConsolePanel::OnClickSumbit);
     bind("root/Scroll View/Close", &ConsolePanel::OnClickClose);
-    input = Util::FindCompnent<InputField>(Object(), "root/bottom/InputField");
+    input = Util::Require<InputField>(Object(), "root/bottom/InputField");
     input->onSubmit.Connect(*this, [this](const std::string&) { OnClickSumbit(); });
-    textList.label = Util::FindCompnent<Text>(Object(), "root/Scroll View/Viewport/Content/Text");
-    logTextList.label = Util::FindCompnent<Text>(Object(), "root/SVLog/Viewport/Content/Text");
+    textList.label = Util::Require<Text>(Object(), "root/Scroll View/Viewport/Content/Text");
+    logTextList.label = Util::Require<Text>(Object(), "root/SVLog/Viewport/Content/Text");
     Log::Listen(*this, [this](const LogEntry& entry) { LogCallback(entry); });
 }
 
@@ -66,7 +66,6 @@ void ConsolePanel::GMHelp(const ComplexParamBase* param) {
 }
 
 void ConsolePanel::View::Append(std::string_view entry) {
-    if (!label) return;
     if (entries > limit) {
         entries = 0;
         label->SetText("");

@@ -47,6 +47,8 @@ public:
 private:
     void OnWake() override;
     void OnFirstFrame() override { m_notchFit.Init(); }
+    // A window that owes the player something pays it on leaving.
+    void OnAppQuit() override { _CloseSceneWindows(); }
 
     void _InitWindow(BaseWindow& window) const;
     void _OpenStackWindow(BaseWindow& window, WindowAssetName name, const Args& param);

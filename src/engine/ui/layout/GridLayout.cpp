@@ -3,7 +3,8 @@
 namespace yard {
 
 void GridLayout::_Arrange(const std::vector<UIRect*>& children) {
-    const Vec2 pitch = glm::max(cellSize + spacing, Vec2(1));
+    const Vec2 cell = cellSize == Vec2(0) && !children.empty() ? children.front()->Size() : cellSize;
+    const Vec2 pitch = glm::max(cell + spacing, Vec2(1));
     const float width = padding.Shrink(GetRect().LocalRect()).Size().x;
     const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>((width + spacing.x) / pitch.x));
     const int count = static_cast<int>(children.size());
@@ -11,7 +12,7 @@ void GridLayout::_Arrange(const std::vector<UIRect*>& children) {
     const Rect room = _MakeRoom(glm::max(cells * pitch - spacing, Vec2(0)));
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = Vec2(i % perRow, i / perRow) * pitch;
-        _Place(children[i]->SetSize(cellSize), {room.min.x + offset.x, room.max.y - offset.y - cellSize.y});
+        _Place(children[i]->SetSize(cell), {room.min.x + offset.x, room.max.y - offset.y - cell.y});
     }
 }
 

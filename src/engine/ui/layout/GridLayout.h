@@ -9,6 +9,7 @@ class GridLayout final : public Layout {
 public:
     GridLayout(Vec2 cellSize, Vec2 spacing, int columns = 0) : cellSize(cellSize), spacing(spacing), columns(columns) {}
 
+    /// Zero: the size of the first child.
     Vec2 cellSize;
     Vec2 spacing;
     /// Zero: as many as the width holds.

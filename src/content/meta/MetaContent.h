@@ -1,0 +1,29 @@
+// The wheel, the shops, the offers and the settings, and the pieces of them that other screens carry.
+#pragma once
+
+#include "content/kit/Nodes.h"
+
+namespace yard {
+
+class EconomicUI;
+class NoviceGiftItem;
+
+void RegisterMetaContent();
+
+/// Coins and diamonds, 420 by 64; the diamonds lead to the shop.
+EconomicUI& CurrencyStrip(SceneObject& parent, kit::Place place);
+/// 110 by 130; hidden until the novice gift is on offer.
+SceneObject& GiftButton(SceneObject& parent, kit::Place place);
+
+// One for each file of this folder.
+void RegisterOfferWindows();
+void RegisterShopWindows();
+void RegisterSkinWindows();
+void BuildSettingsWindow(SceneObject& root);
+void BuildWheelWindow(SceneObject& root);
+void BuildWheelRewardWindow(SceneObject& root);
+
+/// Makes `cell` an item's picture over its count.
+NoviceGiftItem& ItemCell(SceneObject& cell, float iconSize);
+
+}  // namespace yard

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEventMgr.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/system/Prefs.h"
+#include "engine/system/Time.h"
+#include "gamedata/BagDataMgr.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/SkinDataMgr.h"
+#include "meta/offers/ActivityCaster.h"
+#include "meta/offers/RemoveAdsUI.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/Game.h"
+#include "support/LoggedEvents.h"
+
+namespace yard {
+namespace {
+
+using Window = WindowAssetName;
+
+struct ShopTest : testing::Test, Owner {
+    ShopTest() { game.WaitUntilLoaded(); }
+
+    void Open(Window window) {
+        WindowMgr::instance().OpenUI(window);
+        game.Wait(0.5f);
+    }
+
+    /// Taps `button`, then answers the store's sheet.
+    void Buy(std::string_view button, std::string_view answer = "StoreBuy") {
+        game.Play(fmt::format("tap {} \n wait 0.5 \n tap {} \n wait 0.5", button, answer));
+    }
+
+    void CountEvent() { ++events; }
+    static int Diamonds() { return GameDataMgr::instance().gameData().diamond(); }
+    static ActivityCaster& Gift() { return *GameDataMgr::instance().activityCaster; }
+
+    Game game;
+    int events = 0;
+};
+
+TEST_F(ShopTest, APackIsGrantedOnceEvenWhenTheShopHasClosedAndACancelledOneNever) {
+    Open(Window::ShopUI);
+    Buy("item&1/Buy", "StoreCancel");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_FALSE(game.IsOpen(Window::ConfirmRewardUI));
+
+    game.Tap("item&2/Buy");
+    WindowMgr::instance().CloseAllNamed(Window::ShopUI);
+    game.Play("wait 0.5 \n tap StoreBuy \n wait 0.5 \n expect text X330 \n tap Great");
+    EXPECT_EQ(Diamonds(), 330);
+    EXPECT_THAT(TracedParameters("BuyDiamondOK"), testing::Each(testing::HasSubstr("2.99")));
+}
+
+TEST_F(ShopTest, FreePacksRunOutAndComeBackAtMidnightWhileTimeIsStopped) {
+    Open(Window::SkinShopUI);
+    game.Play("tap Diamonds \n wait 0.3");
+    for (int pack = 0; pack < 5; ++pack) {
+        game.Tap("FreePack");
+        game.WatchAd();
+        game.Play("wait 0.4 \n tap Great");
+    }
+    EXPECT_EQ(Diamonds(), 50);
+    EXPECT_FALSE(game.CanTap("FreePack"));
+
+    Clock::Skip(GameDataMgr::instance().GetRefreshDiamondAdTime() - 5);
+    game.Play("wait 1.1 \n expect text 00:0 \n wait 5.5");
+    EXPECT_TRUE(game.CanTap("FreePack"));
+    EXPECT_EQ(GameDataMgr::instance().gameData().DiamondAdCount(), 5);
+    EXPECT_GT(GameDataMgr::instance().GetRefreshDiamondAdTime(), 86'000);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, GoingAdFreeSellsTheOfferOutAndLocksTheSetting) {
+    Open(Window::ShopUI);
+    Buy("NoAds/Buy");
+    game.Play("expect text SOLD OUT \n expect pref ForbidAd 1 \n tap ShopClose");
+    Open(Window::SettingUI);
+    EXPECT_FALSE(game.CanTap("BuyNoAds"));
+}
+
+TEST_F(ShopTest, TheAdFreeOfferCallsBackOnlyWhenDeclined) {
+    for (const bool buys : {false, true}) {
+        WindowMgr::instance().OpenUI<RemoveAdsUI>(Window::RemoveAdsUI, {true})->SetCallback([this] { ++events; });
+        game.Wait(0.5f);
+        buys ? Buy("OfferBuy") : game.Tap("OfferClose");
+        EXPECT_EQ(GameDataMgr::instance().CanPlayAd(), !buys);
+        EXPECT_EQ(events, 1);
+    }
+}
+
+TEST_F(ShopTest, TheGiftIsSoldOnlyWhileItsTimeRuns) {
+    Gift().SaveNoviceGiftState(NoviceGiftState::Active);
+    EXPECT_FALSE(Gift().IsCheckTrigger());
+    Open(Window::NoviceGiftUI);
+    game.Play("expect text 23:59:5");
+    Clock::Skip(86'400);
+    game.Play("wait 1.1 \n expect text 00:00:00 \n tap GiftBuy \n wait 0.5 \n expect text time out!");
+    EXPECT_TRUE(Gift().IsCheckTrigger());
+
+    Gift().SaveNoviceGiftState(NoviceGiftState::Active);
+    Buy("GiftBuy");
+    EXPECT_EQ(game.Windows().back(), "ConfirmRewardUI");
+    EXPECT_EQ(Diamonds(), 200);
+    game.Restart(200'000);
+    game.WaitUntilLoaded();
+    EXPECT_EQ(Gift().CurNGState, NoviceGiftState::Purchased);
+}
+
+TEST_F(ShopTest, AGiftThatRanOutWhileTheGameWasClosedIsOver) {
+    Gift().SaveNoviceGiftState(NoviceGiftState::Active);
+    game.Restart(86'500);
+    game.Frames();
+    EXPECT_EQ(Prefs::GetInt("NoviceGiftState"), 0);
+}
+
+TEST_F(ShopTest, ASkinCostsItsPriceAndTheGamesHearOfItWhenTheShopCloses) {
+    GameEventMgr::instance().AttachEvent(GameEventType::UseNewSkin, {this, &ShopTest::CountEvent});
+    BagDataMgr::instance().AddItem(BagDataMgr::DIAMOND_ITEM_ID, 149);
+    Open(Window::SkinShopUI);
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Play("tap 2002 \n wait 0.5 \n tap BuySkin \n wait 0.5 \n tap MoreDiamonds \n wait 0.5");
+    Buy("item&1/Buy");
+    game.Play("tap Great \n tap ShopClose \n tap 2002 \n wait 0.5 \n tap BuySkin \n tap ClaimSkin");
+    EXPECT_EQ(Diamonds(), 99);
+    EXPECT_EQ(SkinDataMgr::instance().hex2048SkinId(), 2002);
+
+    game.Play("tap 2001 \n expect pref HexSkin 2001 \n tap 2002 \n tap SkinsClose");
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Open(Window::SkinShopUI);
+    game.Tap("SkinsClose");
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, SoundSwitchedOffStaysOffAfterARestart) {
+    const auto soundsOfOnePress = [this] {
+        Owner listener;
+        int heard = 0;
+        Open(Window::SettingUI);
+        AudioSource::Heard().Connect(listener, [&](const AudioClip& clip) { heard += clip.name == "ui_button"; });
+        game.Tap("Sound");
+        return heard;
+    };
+    EXPECT_EQ(soundsOfOnePress(), 1);
+    game.Restart();
+    game.WaitUntilLoaded();
+    EXPECT_EQ(soundsOfOnePress(), 0);
+    EXPECT_TRUE(GameDataMgr::instance().CanPlayVoice());
+}
+
+}  // namespace
+}  // namespace yard
