@@ -93,7 +93,7 @@ TEST_F(ShopTest, TheGiftIsSoldOnlyWhileItsTimeRuns) {
     Gift().SaveNoviceGiftState(NoviceGiftState::Active);
     EXPECT_FALSE(Gift().IsCheckTrigger());
     Open(Window::NoviceGiftUI);
-    game.Play("expect text 23:59:5");
+    game.Play("wait 1 \n expect text 23:59:5");
     Clock::Skip(86'400);
     game.Play("wait 1.1 \n expect text 00:00:00 \n tap GiftBuy \n wait 0.5 \n expect text time out!");
     EXPECT_TRUE(Gift().IsCheckTrigger());

@@ -36,7 +36,9 @@ struct WheelTest : testing::Test {
         game.Wait(0.5f);
     }
 
-    void AwaitWheel() { ASSERT_TRUE(game.WaitUntil([this] { return !game.IsOpen(WheelFortuneRewardPanel); })); }
+    void AwaitWheel() {
+        ASSERT_TRUE(game.WaitUntil([this] { return !game.IsOpen(WheelFortuneRewardPanel); }));
+    }
     static WheelFortuneData& Data() { return WheelFortuneData::Instance(); }
     static WheelFortuneMgr& Wheel() { return WheelFortuneMgr::Instance(); }
     static int Coins() { return GameDataMgr::instance().gameData().coin(); }
@@ -49,13 +51,16 @@ TEST_F(WheelTest, EverySpinPaysTheSectorUnderThePointerUntilTheTicketsAreGone) {
     for (int tickets = 5; tickets > 0; --tickets) {
         ASSERT_EQ(Data().RaffleTicket(), tickets);
         Spin();
-        const auto sectors = WindowMgr::instance().Find(WheelFortuneUIPanel)->Object().GetAllInChildren<WheelFortuneItem>();
+        const auto sectors =
+            WindowMgr::instance().Find(WheelFortuneUIPanel)->Object().GetAllInChildren<WheelFortuneItem>();
         const auto* top = *std::ranges::max_element(sectors, {}, [](auto* sector) { return sector->Object().Up().y; });
         EXPECT_GT(top->Object().Up().y, 0.999f);
         ASSERT_EQ(top->placeId, Data().WheelfortuneConfigSelect->placeId);
 
         const Item::ComItem prize = *Wheel().GetComItem(Data().WheelfortuneConfigSelect, Wheel().GetLvGoldNum());
-        const auto held = [&] { return prize.m_Type == Item::Currency ? Coins() : BagDataMgr::instance().GetItemCnt(prize.m_Id); };
+        const auto held = [&] {
+            return prize.m_Type == Item::Currency ? Coins() : BagDataMgr::instance().GetItemCnt(prize.m_Id);
+        };
         const int before = held();
         game.Tap("panel_wheelFortuneReward/Container/top/BtnClose");
         AwaitWheel();
@@ -114,18 +119,21 @@ TEST_F(WheelTest, SlotsComeUpByTheirWeightsAndUnfilledOnesNever) {
     game.WaitUntilLoaded();
     WheelfortuneConfigManager::instance().m_data.Find(1)->wheelfortuneItemId = 999;
     Wheel().RefreshWheelFortune();
-    EXPECT_NE(Wheel().GetWheelfortuneitem(Wheel().GetWheelFortuneCfgs()[1]), Wheel().GetWheelfortuneitem(Wheel().GetWheelFortuneCfgs()[5]));
+    EXPECT_NE(Wheel().GetWheelfortuneitem(Wheel().GetWheelFortuneCfgs()[1]),
+              Wheel().GetWheelfortuneitem(Wheel().GetWheelFortuneCfgs()[5]));
 
     constexpr int kDraws = 20'000;
     for (const bool hasMultiplier : {false, true}) {
         std::map<const WheelfortuneConfig*, double> weights, wins;
         double total = 0;
         for (const WheelfortuneConfig* slot : Wheel().GetWheelFortuneCfgs()) {
-            const bool isOut = slot->id == 1 || (hasMultiplier && Wheel().GetWheelfortuneitem(slot)->itemType == Item::MultipleTimesTicket);
+            const bool isOut = slot->id == 1 || (hasMultiplier && Wheel().GetWheelfortuneitem(slot)->itemType ==
+                                                                      Item::MultipleTimesTicket);
             total += weights[slot] = isOut ? 0 : slot->randomWeightOneTime;
         }
         for (int draw = 0; draw < kDraws; ++draw) ++wins[Wheel().GetWheelFortuneCfg_OneTime(hasMultiplier)];
-        for (const auto& [slot, weight] : weights) EXPECT_NEAR(wins[slot] / kDraws, weight / total, weight > 0 ? 0.01 : 0);
+        for (const auto& [slot, weight] : weights)
+            EXPECT_NEAR(wins[slot] / kDraws, weight / total, weight > 0 ? 0.01 : 0);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     std::string Rest() { return std::string(std::exchange(m_rest, {})); }
     bool StartsWithNumber() const { return StringEx::ParseFloat(Words(*this).Next()).has_value(); }
 
+    bool IsPoint() const { return StartsWithNumber() && m_rest.find(' ') != m_rest.npos; }
+
     float Number() {
         if (!StartsWithNumber()) throw std::runtime_error("a number is missing");
         return *StringEx::ParseFloat(Next());
@@ -101,8 +103,7 @@ void Focus(Game& game, Words& words) {
 
 const std::map<std::string_view, void (*)(Game&, Words&)> kCommands = {
     {"wait", [](Game& game, Words& words) { game.Wait(words.Number()); }},
-    {"tap",
-     [](Game& game, Words& words) { words.StartsWithNumber() ? game.Tap(words.Point()) : game.Tap(words.Rest()); }},
+    {"tap", [](Game& game, Words& words) { words.IsPoint() ? game.Tap(words.Point()) : game.Tap(words.Rest()); }},
     {"drag", Drag},
     {"focus", Focus},
     {"bot", [](Game& game, Words& words) { RunBot(game, words.Number()); }},

@@ -26,7 +26,9 @@ EconomicUI& CurrencyStrip(SceneObject& parent, kit::Place place) {
     const kit::Pill diamonds = kit::CurrencyPill(root, "Diamonds", "Diamond", {106, 0}, 196);
     strip.textDiamond = diamonds.amount.SetShrinkToFit(20);
     diamonds.amount.GetRect().SetAnchoredPosition({2, 3});
-    kit::IconButtonLook(diamonds.object, "More", "Plus", kit::Secondary, kit::Right(-22, 0), 54).Get<HitArea>()->SetTakesHits(false);
+    kit::IconButtonLook(diamonds.object, "More", "Plus", kit::Secondary, kit::Right(-22, 0), 54)
+        .Get<HitArea>()
+        ->SetTakesHits(false);
     diamonds.object.Get<Image>()->SetTakesHits(true);
     kit::MakeButton(diamonds.object).onClick.Connect(strip, &EconomicUI::OnClickDiamondBtn);
     return strip;

@@ -33,7 +33,8 @@ void BuildGiftWindow(SceneObject& root) {
     buy.onClick.Connect(window, &NoviceGiftUI::OnClickPurchase);
     kit::Pulse(kit::FaceOf(buy), 0.03f);
     window.purchaseTx = kit::Outlined(kit::FaceOf(buy), "Price", "", {0, 8}, 42, kWhite, kit::Primary.textOutline)
-                            .SetLineSpacing(0.85f).SetShrinkToFit(std::nullopt);
+                            .SetLineSpacing(0.85f)
+                            .SetShrinkToFit(std::nullopt);
 }
 
 void BuildRemoveAdsWindow(SceneObject& root) {
@@ -44,7 +45,8 @@ void BuildRemoveAdsWindow(SceneObject& root) {
     window.m_btnExit = kit::CloseButton(card, "OfferClose");
     kit::Bob(kit::Icon(card, "Emblem", "NoAds", {0, 175}, 220).Object());
     kit::Label(card, "Promise", "Play without interruptions!", {0, -10}, 42, kit::kInk, 520);
-    kit::Paragraph(card, "Details", "Videos that earn you a reward stay, and are always your choice.", {0, -100}, {480, 100}, 30)
+    kit::Paragraph(card, "Details", "Videos that earn you a reward stay, and are always your choice.", {0, -100},
+                   {480, 100}, 30)
         .SetColor(kit::kSoftInk);
     window.m_btnBuy = kit::Button(card, "OfferBuy", "REMOVE ADS", kit::Primary, kit::Bottom(0, 122), {380, 108});
 }

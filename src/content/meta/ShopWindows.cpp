@@ -56,7 +56,8 @@ void BuildAdFreeOffer(SceneObject& root) {
     kit::AlignLeft(kit::Label(card, "Name", "NO ADS", kit::Left(196, 28), 50));
     kit::AlignLeft(kit::Label(card, "Promise", "No interruptions", kit::Left(196, -26), 28, kit::kSoftInk));
     AddPriceButton(offer, card, kit::Right(-118, 0), {186, 88});
-    offer.soldOutObj = kit::Outlined(card, "SoldOut", "SOLD OUT", kit::Right(-122, 0), 42, kit::kCoral, kWhite).Object();
+    offer.soldOutObj =
+        kit::Outlined(card, "SoldOut", "SOLD OUT", kit::Right(-122, 0), 42, kit::kCoral, kWhite).Object();
     offer.soldOutObj->SetLocalEuler({0, 0, 10});
 }
 
@@ -101,7 +102,8 @@ void BuildLackWindow(SceneObject& root) {
     window.m_btnExit = kit::CloseButton(card, "LackClose");
     kit::Bob(kit::Icon(card, "Gems", "Shop/GemsHeap", {0, 112}, 230).Object());
     kit::Label(card, "Reason", "Not enough diamonds", {0, -66}, 44);
-    window.m_btnMore = kit::Button(card, "MoreDiamonds", "GET MORE", kit::Primary, kit::Bottom(0, 116), kit::kWideButtonSize, "Diamond");
+    window.m_btnMore = kit::Button(card, "MoreDiamonds", "GET MORE", kit::Primary, kit::Bottom(0, 116),
+                                   kit::kWideButtonSize, "Diamond");
 }
 
 }  // namespace
@@ -119,7 +121,9 @@ void RegisterShopWindows() {
     RegisterTemplate("Common/UI/Prefab/SubShopItem1", BuildAdFreeOffer);
     RegisterTemplate("Common/UI/Prefab/SubShopItem2", BuildPack);
     RegisterTemplate("Common/UI/Prefab/ConfirmRewardUI", BuildRewardList);
-    RegisterTemplate("Common/UI/Prefab/NoviceGiftItem", [](SceneObject& root) { ItemCell(kit::Put(root, {}, {140, 200}), 140); });
+    RegisterTemplate("Common/UI/Prefab/NoviceGiftItem", [](SceneObject& root) {
+        ItemCell(kit::Put(root, {}, {140, 200}), 140);
+    });
     RegisterTemplate("Common/UI/Prefab/LackDiamondUI", BuildLackWindow);
 }
 

@@ -29,7 +29,8 @@ void BuildSkinCell(SceneObject& root) {
 SceneObject& Shelf(SceneObject& board, std::string name, std::string_view heading, float y) {
     kit::Label(board, name + "Heading", heading, {0, y + 204}, 40);
     return kit::ScrollList(kit::Well(board, std::move(name), {0, y}, {648, 340}), "List", kit::Stretched({9, 6}), {}, 6,
-                           Axis::Horizontal).content;
+                           Axis::Horizontal)
+        .content;
 }
 
 void BuildSkinShop(SceneObject& root) {
@@ -65,7 +66,8 @@ void BuildPurchaseWindow(SceneObject& root) {
 
 /// The skin's picture, floating between two smaller ones in a shower of sparks.
 void BuildPreview(SceneObject& root, int skinId) {
-    const std::string art = fmt::format("{}/{}", BallAtlasMgr::SkinIconAtlas, SkinConfigManager::instance().Require(skinId).icon);
+    const std::string art =
+        fmt::format("{}/{}", BallAtlasMgr::SkinIconAtlas, SkinConfigManager::instance().Require(skinId).icon);
     kit::Put(root, kit::Stretched());
     kit::Bob(kit::Icon(root, "Left", art, {-176, -90}, 110).Object(), 14, 1.5f).SetLocalEuler({0, 0, 14});
     kit::Bob(kit::Icon(root, "Right", art, {176, -90}, 110).Object(), 14, 1.9f).SetLocalEuler({0, 0, -14});

@@ -67,7 +67,8 @@ void AddWheel(SceneObject& container) {
 }
 
 void AddVideoButton(SceneObject& container) {
-    SceneObject& button = kit::ButtonLook(container, "BtnAds", "+5 SPINS", kit::Secondary, {0, -548}, {310, 88}, "Video");
+    SceneObject& button =
+        kit::ButtonLook(container, "BtnAds", "+5 SPINS", kit::Secondary, {0, -548}, {310, 88}, "Video");
     const auto& idle = button.Add<ButtonStaticAnim>();
     auto wiggle = std::make_shared<Clip>(1.4f, WrapMode::Loop);
     wiggle->Euler("", {{0, Vec3(0)}, {0.1f, {0, 0, 5}}, {0.25f, {0, 0, -5}}, {0.4f, {0, 0, 3}}, {0.55f, Vec3(0)}});

@@ -65,9 +65,10 @@ void NoviceGiftUI::OnClickPurchase() {
     if (Gift().CurNGState != NoviceGiftState::Active || !_productInfo) {
         return TipUIMgr::instance().SetTipText("time out!");
     }
-    PaySDKMgr::instance().Pay(_productInfo->ProductId, [giftItems = _productInfo->PropRewardDic](bool success, int code) {
-        success ? GrantGift(giftItems) : Log::Error("{}", code);
-    });
+    PaySDKMgr::instance().Pay(_productInfo->ProductId,
+                              [giftItems = _productInfo->PropRewardDic](bool success, int code) {
+                                  success ? GrantGift(giftItems) : Log::Error("{}", code);
+                              });
 }
 
 void NoviceGiftUI::CloseBtn() {

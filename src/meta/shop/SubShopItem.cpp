@@ -111,9 +111,10 @@ void SubShopItem::ClickPurchase() {
 }
 
 void SubShopItem::ClickAd() {
-    IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_DiamondAd, [offer = _subShopItemData](bool isRewarded) {
-        if (isRewarded) OnVideoWatched(offer);
-    });
+    IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_DiamondAd,
+                                                 [offer = _subShopItemData](bool isRewarded) {
+                                                     if (isRewarded) OnVideoWatched(offer);
+                                                 });
 }
 
 }  // namespace yard

@@ -33,7 +33,8 @@ void WheelFortuneItem::SetInfo(const WheelfortuneConfig* cfg) {
     const WheelfortuneitemConfig& item = *wheel.GetWheelfortuneitem(cfg);
     const int count = wheel.GetComItem(cfg, WheelFortuneMgr::GetLvGoldNum())->m_Num;
     m_icon.Show(Util::Require<Image>(Object(), "Icon"), item.itemIcon);
-    Util::Require<Text>(Object(), "Num").SetText(item.intr.empty() ? Util::ConverteInt2LargeNumString(count) : item.intr);
+    Util::Require<Text>(Object(), "Num")
+        .SetText(item.intr.empty() ? Util::ConverteInt2LargeNumString(count) : item.intr);
 }
 
 void WheelFortuneItem::SetSelectState(bool isSelected) {

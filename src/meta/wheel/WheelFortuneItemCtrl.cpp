@@ -24,7 +24,8 @@ void WheelFortuneItemCtrl::OnWake() {
 }
 
 Ref<WheelFortuneItem> WheelFortuneItemCtrl::_SectorAt(int placeId) const {
-    const auto found = std::ranges::find(list_wheelFortuneItems, placeId, [](const auto& sector) { return sector->placeId; });
+    const auto found =
+        std::ranges::find(list_wheelFortuneItems, placeId, [](const auto& sector) { return sector->placeId; });
     return found == list_wheelFortuneItems.end() ? nullptr : *found;
 }
 

@@ -108,7 +108,8 @@ std::optional<Item::ComItem> WheelFortuneMgr::GetComItem(const WheelfortuneConfi
         return Item::ComItem{};
     }
     const bool isGold = item->itemType == Item::Currency && item->itemID == Item::ItemCurrency::Gold;
-    return Item::ComItem{item->itemType, item->itemID, std::max(1, Saturate::Multiply(item->itemCount, isGold ? goldNum : 1))};
+    return Item::ComItem{item->itemType, item->itemID,
+                         std::max(1, Saturate::Multiply(item->itemCount, isGold ? goldNum : 1))};
 }
 
 int WheelFortuneMgr::GetLvGoldNum() {

@@ -55,7 +55,8 @@ void WheelFortuneRewardPanel::Init(WindowAssetName name, const Args& param) {
             AudioMgr::instance().PlayGameAudio(AudioAssetName::UIButton);
             (this->*handler)();
         };
-        return ButtonBase::SetEventListener(Util::Require(container, path), *this, onClick, ButtonTweenType::Scale)->Object();
+        return ButtonBase::SetEventListener(Util::Require(container, path), *this, onClick, ButtonTweenType::Scale)
+            ->Object();
     };
     gBtnClaim = bind("AreaBtn/BtnClaim", &WheelFortuneRewardPanel::OnClickClaim);
     gBtnAds = bind("AreaBtn/BtnAds", &WheelFortuneRewardPanel::OnClickAds);
@@ -133,9 +134,10 @@ void WheelFortuneRewardPanel::OnClickClose() {
 }
 
 void WheelFortuneRewardPanel::OnClickAds() {
-    IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_Claimspinreward, *this, [this](bool isRewarded) {
-        if (isRewarded) OnSuccessVideoAds();
-    });
+    IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_Claimspinreward, *this,
+                                                 [this](bool isRewarded) {
+                                                     if (isRewarded) OnSuccessVideoAds();
+                                                 });
 }
 
 void WheelFortuneRewardPanel::OnSuccessVideoAds() {

@@ -42,8 +42,10 @@ void WheelFortuneUIPanel::Init(WindowAssetName name, const Args& param) {
     gCoin = Util::Require(container, "top/Coin");
     textGold = Util::Require<Text>(container, "top/Coin/txtCoin");
 
-    ButtonBase::SetEventListener(*gBtnAds, *this, [this] { OnClickAds(); }, ButtonTweenType::Scale);
-    ButtonBase::SetEventListener(Util::Require(container, "top/BtnClose"), *this, [this] { OnClickClose(); }, ButtonTweenType::Scale);
+    ButtonBase::SetEventListener(
+        *gBtnAds, *this, [this] { OnClickAds(); }, ButtonTweenType::Scale);
+    ButtonBase::SetEventListener(
+        Util::Require(container, "top/BtnClose"), *this, [this] { OnClickClose(); }, ButtonTweenType::Scale);
     gBtnStart->Get<Button>()->onClick.Connect(*this, &WheelFortuneUIPanel::OnClickStart);
 }
 
@@ -54,7 +56,8 @@ void WheelFortuneUIPanel::OnFirstFrame() {
 void WheelFortuneUIPanel::OnEnter() {
     auto& events = GlobalEventDispatcher::instance();
     events.addEventListener(GlobalEvents::e_RaffleTicketChanged, {this, &WheelFortuneUIPanel::UpdateRaffleTicket});
-    events.addEventListener(GlobalEvents::e_MultipleTimesTicketChanged, {this, &WheelFortuneUIPanel::UpdategMultipleTimesTicket});
+    events.addEventListener(GlobalEvents::e_MultipleTimesTicketChanged,
+                            {this, &WheelFortuneUIPanel::UpdategMultipleTimesTicket});
     events.addEventListener(GlobalEvents::e_GoldIncrease, {this, &WheelFortuneUIPanel::UpdateGoldNum});
     WheelFortuneMgr::Instance().RefreshWheelFortune();
     SetPanelInfo();
