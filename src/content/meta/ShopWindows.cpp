@@ -30,9 +30,11 @@ void BuildSection(SceneObject& root) {
     SceneObject& heading = kit::Node(root, "Heading", {}, {kListWidth, 56});
     kit::Icon(heading, "Gem", "Diamond", kit::Left(44, 0), 46);
     // The crown hides the diamond; the title of the gems begins with spaces that make room for it instead.
-    section.titleIconImg = kit::Picture(heading, "Special", "RoundPrimary", kit::Left(44, 0), {56, 56});
+    SceneObject& row = kit::Row(heading, "Row", kit::Left(16, 0), 10);
+    row.Get<UIRect>()->SetPivot(Anchor::kLeft);
+    section.titleIconImg = kit::Picture(row, "Special", "RoundPrimary", {}, {56, 56});
     kit::Icon(section.titleIconImg->Object(), "Crown", "Crown", {0, 3}, 38);
-    section.titleTx = kit::AlignLeft(kit::Label(heading, "Title", "", kit::Left(82, 0), 36));
+    section.titleTx = kit::Label(row, "Title", "", {}, 36);
 
     SceneObject& offers = kit::Node(root, "Offers", {}, {kListWidth, 0});
     offers.Add<GridLayout>(Vec2(0), Vec2(6, 10)).fitsHeight = true;

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the built game, starts it in a real window under Xvfb, clicks in it and ends it with SIGTERM.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${SMOKE_HAS_DISPLAY:-}" ]; then
+  SMOKE_HAS_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 900x1500x24' "$0"
+fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cmake --install build/release --prefix "$work" >/dev/null
+drive=$PWD/build/release/bin/mergeyard-drive
+game=$work/bin/mergeyard
+cd /
+
+fail() {
+  echo "smoke: $1" >&2
+  cat "$work/log" >&2
+  exit 1
+}
+
+# A refusal is one line on standard error and a non-zero exit code.
+expect_refusal() {
+  local words=$1
+  shift
+  if timeout 60 "$@" 2>"$work/refusal"; then fail "$* was not refused"; fi
+  [ "$(wc -l <"$work/refusal")" -eq 1 ] && grep -q -- "$words" "$work/refusal" || fail "$*: $(cat "$work/refusal")"
+}
+
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
+"$game" --save-dir "$work/save" 2>"$work/log" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mergeyard$' | head -n 1) || fail "no window opened"
+sleep 3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+for _ in $(seq 12); do
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) mousedown 1 sleep 0.1 mouseup 1 sleep 0.8
+done
+
+expect_refusal 'in use' "$game" --save-dir "$work/save"
+kill -TERM $pid
+wait $pid || fail "the game did not end cleanly"
+! grep -E '^(error|exception)' "$work/log" || fail "the game logged an error"
+
+state=$(echo state | "$drive" --save-dir "$work/save" -)
+grep -qE '"ball_score":[1-9]' <<<"$state" || fail "the clicks merged no ball: $state"
+[ -n "$(tr -d '\0' <"$work/sound.raw" | head -c 1 | od -An)" ] || fail "nothing was heard"
+
+export SDL_AUDIODRIVER=dummy
+expect_refusal 'display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --save-dir "$work/save"
+expect_refusal 'nonsense' "$game" --nonsense
+expect_refusal 'size' "$game" --size 12
+mkdir "$work/save/data"
+echo '[{"id": 1}]' >"$work/save/data/valueconfig.json"
+expect_refusal 'valueconfig.json' "$game" --save-dir "$work/save"
+rm -r "$work/share"
+expect_refusal 'asset folder' "$game" --save-dir "$work/save"
+echo "smoke: the game ran in a window, was played, heard and saved"
