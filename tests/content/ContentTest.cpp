@@ -28,7 +28,8 @@ TEST_F(ContentTest, EveryTemplateAndMaterialIsCompleteAndWired) {
     const auto paths = Resources::Paths("", typeid(Template));
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) Instantiate(path, &shelf).DestroyNow();
-    for (const std::string& path : Resources::Paths("", typeid(Material))) EXPECT_TRUE(Resources::Load<Material>(path)) << path;
+    for (const std::string& path : Resources::Paths("", typeid(Material)))
+        EXPECT_TRUE(Resources::Load<Material>(path)) << path;
     EXPECT_EQ(game.Errors(), "");
 }
 

@@ -18,8 +18,9 @@ TEST(QualityTest, PhonesAreRatedByTheirWeakestPartThatCounts) {
         const char* graphics;
         QualityLv tier;
     } cases[] = {
-        {1500, 2048, 2048, "", medium}, {1400, 4096, 600, "", low},          {3000, 1124, 2048, "", low},
-        {1521, 1601, 1024, "", high},   {3000, 4096, 2048, "PowerVR", medium}, {1400, 900, 100, "PowerVR", low},
+        {1500, 2048, 2048, "", medium},        {1400, 4096, 600, "", low},
+        {3000, 1124, 2048, "", low},           {1521, 1601, 1024, "", high},
+        {3000, 4096, 2048, "PowerVR", medium}, {1400, 900, 100, "PowerVR", low},
     };
     const TestApp app;
     DeviceFacts& facts = Device::Facts();

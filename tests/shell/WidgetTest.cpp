@@ -43,7 +43,7 @@ struct WidgetTest : testing::Test {
         game.WaitUntilLoaded();
         RegisterTemplate("UI_Cell", [](SceneObject& root) { kit::Put(root, kit::Top(0, 0), {200, 80}).Add<Cell>(); });
         entries->resize(12);
-        for (int i = 0; std::any& entry : *entries) entry = i++;
+        for (int i = 0; std::any & entry : *entries) entry = i++;
     }
 
     static SceneObject& Node() { return kit::Node(*WindowMgr::instance().m_topRoot, "Test", {}, {100, 100}); }
@@ -78,7 +78,8 @@ struct WidgetTest : testing::Test {
 
 TEST_F(WidgetTest, AListFilledAtOnceSelectsAfterLayout) {
     ItemPanel& panel = MakePanel(false);
-    panel.ItpRefreshItem({7, 8, 9}, "UI_Cell", [&] { ++calls; }, 1);
+    panel.ItpRefreshItem(
+        {7, 8, 9}, "UI_Cell", [&] { ++calls; }, 1);
     EXPECT_THAT(Shown(panel), ElementsAre(7, 8, 9));
     EXPECT_EQ(calls, 0);
     game.Frames();
@@ -135,14 +136,16 @@ TEST_F(WidgetTest, ComponentTweensMoveOnlyTheirOwnValueAndAreReplayed) {
     EXPECT_EQ(label.GetText(), "+5");
     EXPECT_EQ(TweemUGUIColor::Begin(object, 0, kWhite).from, Rgb(0));
 
-    object.Add<TweenRectPosition>().setValue({3, 0});
-    object.Get<TweenRectPosition>()->SetEnabled(false);
+    auto& slide = Node().Add<TweenRectPosition>();
+    slide.to = {40, 8};
+    object.SetLocalPosition({3, 0, 0});
     auto& rise = object.Add<TweenPositionAxis>();
     rise.axis = TweenPositionAxis::Axis_Y;
     rise.to = 100;
     object.Add<TweenLoopHelper>().duration = 2;
     game.Wait(1.5f);
     EXPECT_EQ(Vec2(object.LocalPosition()), Vec2(3, 100));
+    EXPECT_EQ(slide.value(), Vec2(40, 8));
     game.Wait(0.75f);
     EXPECT_NEAR(object.LocalPosition().y, 25, 4);
 }
@@ -162,7 +165,8 @@ TEST_F(WidgetTest, LetterSpacingFollowsTheAlignment) {
         SceneObject& label = Node().Add<Text>(each.text).SetAlignment(each.alignment).Object();
         std::vector<Vertex> vertices(4 * each.shifts.size(), Vertex{Vec3(0)});
         label.Add<WordSpace>(2).ModifyMesh(vertices);
-        for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_EQ(vertices[i].position.x, each.shifts[i / 4]) << each.text;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            EXPECT_EQ(vertices[i].position.x, each.shifts[i / 4]) << each.text;
     }
 }
 
