@@ -43,4 +43,29 @@ foreach(recipe ${recipes})
     list(APPEND ASSET_FILES ${ASSET_OUTPUT}/${sound})
 endforeach()
 
+function(bake_plan command plan target)
+    add_custom_command(OUTPUT ${target} COMMAND mergeyard-bake ${command} ${plan} ${target}
+        DEPENDS mergeyard-bake ${plan} VERBATIM)
+endfunction()
+
+# Every plan gives a model; all but the brick pile's also give a script and an icon.
+set(icon_folder ${CMAKE_BINARY_DIR}/building_icons)
+file(GLOB plans CONFIGURE_DEPENDS ${ASSET_SOURCE}/buildings/*.plan)
+foreach(plan ${plans})
+    cmake_path(GET plan STEM name)
+    set(building ${ASSET_OUTPUT}/building_datas/${name})
+    bake_plan(model ${plan} ${building}.bin)
+    list(APPEND ASSET_FILES ${building}.bin)
+    if(NOT name STREQUAL "Brick_pile")
+        bake_plan(script ${plan} ${building}.json)
+        bake_plan(icon ${plan} ${icon_folder}/${name}.svg)
+        list(APPEND ASSET_FILES ${building}.json)
+        list(APPEND icons ${icon_folder}/${name}.svg)
+    endif()
+endforeach()
+set(icon_atlas ${ASSET_OUTPUT}/art/Common/UI/Atlas/CommonBuildingAtlas)
+add_custom_command(OUTPUT ${icon_atlas}.atlas ${icon_atlas}.png
+    COMMAND mergeyard-bake atlas ${icon_folder} ${icon_atlas} DEPENDS mergeyard-bake ${icons} VERBATIM)
+list(APPEND ASSET_FILES ${icon_atlas}.atlas)
+
 add_custom_target(assets ALL DEPENDS ${ASSET_FILES})

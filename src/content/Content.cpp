@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/building/world/WorldContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/shell/ShellContent.h"
 #include "engine/audio/AudioClip.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterAtlases();
     RegisterSounds();
     RegisterShellContent();
+    RegisterBuildingWorldContent();
     RegisterMetaContent();
 }
 

@@ -6,6 +6,7 @@
 
 #include "AtlasBaker.h"
 #include "SoundBaker.h"
+#include "buildings/BuildingBaker.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"atlas", yard::BakeAtlas},
-    {"sound", yard::BakeSound},
+    {"atlas", yard::BakeAtlas},           {"sound", yard::BakeSound},       {"model", yard::BakeBuildingModel},
+    {"script", yard::BakeBuildingScript}, {"icon", yard::BakeBuildingIcon},
 };
 
 }  // namespace
