@@ -25,6 +25,7 @@ public:
 
     Building& building() { return m_building; }
     BrikePile& brikePile() { return m_brikePile; }
+    const WorkerManager& workerManager() const { return m_workerManager; }
     BuildGlobalBuffManager& buffMgr() { return m_buffMgr; }
 
     bool levelReady() const { return m_levelReady; }

@@ -22,6 +22,7 @@ void CitizenManager::OnUpdate(float dt) {
 }
 
 void CitizenManager::OnLeaveScene() {
+    if (!m_npcMgr) return;
     GlobalEventDispatcher::instance().removeEventListener(GlobalEvents::e_DestroyCitizenNpc,
                                                           {this, &CitizenManager::_OnDestroyCitizen});
     m_npcMgr = nullptr;

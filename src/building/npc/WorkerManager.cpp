@@ -22,20 +22,20 @@ NPC* WorkerManager::CreateWorker(Vec3 position, float angleY, WorkerStart initSt
         m_npcMgr.CreateNpc(GameValueGetter::RequireInt(ValueId::kWorkerNpcId), position, angleY, {},
                            ComplexParamManager::GetParam(workerAssembly, &getBrikePath, initState), &sharedContext);
     if (!worker) return nullptr;
-    _workerIDlist.push_back(worker->ID());
+    m_workers.push_back(worker);
     AddLevel(*worker, BuildingRecord().workerAttrLv, 1);
     _GiveRunningBuffs(*worker);
     return worker;
 }
 
 void WorkerManager::RemoveAWorker() {
-    if (_workerIDlist.empty()) return;
-    m_npcMgr.DestoryNpc(_workerIDlist.back(), false);
-    _workerIDlist.pop_back();
+    if (m_workers.empty()) return;
+    m_npcMgr.DestoryNpc(m_workers.back()->ID(), false);
+    m_workers.pop_back();
 }
 
 void WorkerManager::RemoveAllWorker() {
-    for (const int id : std::exchange(_workerIDlist, {})) m_npcMgr.DestoryNpc(id, true);
+    for (const Ref<NPC>& worker : std::exchange(m_workers, {})) m_npcMgr.DestoryNpc(worker.Get());
 }
 
 void WorkerManager::Reset() {
@@ -50,16 +50,15 @@ int WorkerManager::GetWorkerCapacity() const {
 }
 
 void WorkerManager::OnWorkerAttrLvUp(int fromLv, int toLv) {
-    for (const int id : _workerIDlist) {
-        NPC& worker = *m_npcMgr.GetNpc(id);
-        AddLevel(worker, fromLv, -1);
-        AddLevel(worker, toLv, 1);
+    for (const Ref<NPC>& worker : m_workers) {
+        AddLevel(*worker, fromLv, -1);
+        AddLevel(*worker, toLv, 1);
     }
 }
 
 void WorkerManager::AddBuffToWorker(int id, float duration) {
     const NpcbuffConfig& row = NpcbuffConfigManager::instance().Require(id);
-    for (const int workerID : _workerIDlist) m_npcMgr.GetNpc(workerID)->BuffMgr().AddBuff(id, duration);
+    for (const Ref<NPC>& worker : m_workers) worker->BuffMgr().AddBuff(id, duration);
 
     const float seconds = duration < 0 ? row.duration : duration;
     DelayTaskManager& tasks = Hub().delayTaskMgr;

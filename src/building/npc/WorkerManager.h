@@ -21,7 +21,9 @@ public:
     /// No workers and no buffs.
     void Reset();
 
-    int WorkerCount() const { return static_cast<int>(_workerIDlist.size()); }
+    /// The oldest first.
+    const std::vector<Ref<NPC>>& Workers() const { return m_workers; }
+    int WorkerCount() const { return static_cast<int>(m_workers.size()); }
     /// How many the record's count level allows.
     int GetWorkerCapacity() const;
     void OnWorkerAttrLvUp(int fromLv, int toLv);
@@ -43,7 +45,7 @@ private:
     void _onBuffTickOver(int buffID);
 
     NPCManager& m_npcMgr;
-    std::vector<int> _workerIDlist;
+    std::vector<Ref<NPC>> m_workers;
     WorkerSharedContext sharedContext;
     std::map<int, WorkerBuffData> _buffData;
 };

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/Display.h"
+#include "engine/render/shapes/MergedMeshes.h"
+#include "support/BuildingGame.h"
+
+namespace yard {
+namespace {
+
+constexpr int kBlockElements = 24'000;
+constexpr int kFramesTimed = 3600;
+constexpr int kFramesDrawn = 600;
+constexpr int kLargestBuilding = 9;
+
+/// With the most workers, all of them off the bus.
+struct BusySite : BuildingGame {
+    BusySite(int building, int blockOf, int progress)
+        : BuildingGame({building, blockOf, progress, SiteSetup::kHighest, SiteSetup::kHighest}) {
+        WaitUntilEntered();
+        WaitUntil([] { return World().GetWorkersCount() == World().workerManager().GetWorkerCapacity(); }, 60);
+    }
+};
+
+/// Also reports the slowest frames, since a hitch hides in a mean.
+template <class Frame>
+void TimeEachFrame(benchmark::State& state, Frame frame) {
+    using Watch = std::chrono::steady_clock;
+    frame();
+    const int progressBefore = BuildingRecord().currentBuildingProgress;
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Watch::now();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(Watch::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["worst_ms"] = times.back();
+    state.counters["placed"] = BuildingRecord().currentBuildingProgress - progressBefore;
+}
+
+void DrawSite(benchmark::State& state, BusySite& site) {
+    TimeEachFrame(state, [&] {
+        site.Frames();
+        DrawFrame();
+    });
+}
+
+void AsDrawnFrames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(kFramesDrawn)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+void BuildingSiteUpdate(benchmark::State& state) {
+    BusySite site(kLargestBuilding, kBlockElements, static_cast<int>(state.range(0)));
+    TimeEachFrame(state, [&] { site.Frames(); });
+}
+BENCHMARK(BuildingSiteUpdate)
+    ->ArgName("standing")
+    ->Arg(200)
+    ->Arg(20'000)
+    ->Iterations(kFramesTimed)
+    ->Unit(benchmark::kMicrosecond);
+
+/// The whole frame: scenery, workers, effects and windows around 20,000 cubes.
+void BuildingSiteDrawn(benchmark::State& state) {
+    BusySite site(kLargestBuilding, kBlockElements, 20'000);
+    DrawSite(state, site);
+}
+BENCHMARK(BuildingSiteDrawn)->Apply(AsDrawnFrames);
+
+/// The yardstick: the same merged cubes through the same camera, and nothing else.
+void BuildingSiteBareCubes(benchmark::State& state) {
+    BusySite site(kLargestBuilding, kBlockElements, 20'000);
+    const SceneObject* cubes = site.Standing(kLargestBuilding).front()->Parent();
+    for (SceneObject* root : std::vector(RootObjects())) {
+        for (Drawable* drawable : root->GetAllInChildren<Drawable>())
+            drawable->SetEnabled(&drawable->Object() == cubes);
+    }
+    TimeEachFrame(state, DrawFrame);
+}
+BENCHMARK(BuildingSiteBareCubes)->Apply(AsDrawnFrames);
+
+void BuildingSiteLargestShipped(benchmark::State& state) {
+    BusySite site(kLargestBuilding, 0, -300);
+    DrawSite(state, site);
+}
+BENCHMARK(BuildingSiteLargestShipped)->Apply(AsDrawnFrames);
+
+}  // namespace
+}  // namespace yard
