@@ -2,6 +2,7 @@
 
 #include "content/building/world/WorldContent.h"
 #include "content/meta/MetaContent.h"
+#include "content/results/ResultContent.h"
 #include "content/shell/ShellContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Atlases.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterShellContent();
     RegisterBuildingWorldContent();
     RegisterMetaContent();
+    RegisterResultContent();
 }
 
 }  // namespace yard

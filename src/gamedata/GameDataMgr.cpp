@@ -16,6 +16,7 @@
 #include "gamedata/tables/CDataManager.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
+#include "games/ball/data/BallGamDataMgr.h"
 #include "meta/offers/ActivityCaster.h"
 
 namespace yard {
@@ -50,6 +51,7 @@ void GameDataMgr::_LoadStoredRecords() {
     m_gameData.ReadFromLocal();
     BagDataMgr::instance().Init();
     SkinDataMgr::instance().Init();
+    BallGamDataMgr::instance().Init();
     BuildingSaveDataGetter::instance().Load();
     activityCaster = std::make_shared<ActivityCaster>();
     activityCaster->Init();

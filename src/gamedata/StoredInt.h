@@ -1,6 +1,7 @@
 // An integer that mirrors one key of the preference store.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/system/Prefs.h"
@@ -14,6 +15,8 @@ public:
 
     int Get() const { return m_value; }
     void Load(int fallback = 0) { m_value = Prefs::GetInt(m_key, fallback); }
+    /// For what counts from 1: an absent key reads as 1, and so does anything lower.
+    void LoadOrdinal() { m_value = std::max(Prefs::GetInt(m_key), 1); }
 
     /// Writes only a value that differs, and answers whether it did.
     bool Set(int value) {

@@ -3,12 +3,26 @@
 
 #include "building/BuildingManager.h"
 #include "building/save/BuildingSaveDataGetter.h"
+#include "core/helpers/EnumName.h"
+#include "games/ball/data/BallGamDataMgr.h"
 
 namespace yard {
 
 BallFacts BallFacts::Read() {
-    // TODO: fill from BallGamDataMgr.
-    return {};
+    const BallGamDataMgr& data = BallGamDataMgr::instance();
+    const BallBIData& counters = data.ballBiData();
+    return {.stage = data.lockBallConfigId(),
+            .level = BallSave().level(),
+            .spawnBallAll = counters.m_spawnBallAll,
+            .spawnBallStage = counters.m_spawnBallStage,
+            .startTime = counters.m_startTime,
+            .startLevelTime = counters.m_startLevelTime,
+            .ironBallUses = counters.m_useIronBallTimes,
+            .wildBallUses = counters.m_useWildBallTimes,
+            .planeBallUses = counters.m_usePlaneBallTimes,
+            .maxBallBias = data.unlockBallId() - data.maxBallId(),
+            .totalPlaneCnt = BallSave().totalPlaneCnt(),
+            .lastPlaneType = std::string(EnumName(BallSave().lastPlaneType()))};
 }
 
 HexFacts HexFacts::Read() {

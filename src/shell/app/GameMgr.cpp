@@ -8,6 +8,7 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
+#include "games/ball/data/BallGamDataMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/PaySDKMgr.h"
@@ -66,8 +67,12 @@ void GameMgr::_OpenFirstScene() {
     switch (Service<LaunchOptions>().firstScene) {
         case MainGameTypeDefine::e_Hex: return Open2048Hex();
         case MainGameTypeDefine::e_Home: return OpenBuilding(MainGameTypeDefine::e_Ball2048);
-        default: return Open2048Ball();
+        case MainGameTypeDefine::e_Ball2048: return Open2048Ball();
+        default: break;
     }
+    const bool knowsBuildingWorld =
+        BallGamDataMgr::instance().HasGameRecord() && GameDataMgr::instance().gameData().tapBuildingGuide() != 0;
+    knowsBuildingWorld&& CanOpenBuilding() ? OpenBuilding(MainGameTypeDefine::e_Ball2048) : Open2048Ball();
 }
 
 void GameMgr::Open2048Ball() {
@@ -80,11 +85,13 @@ void GameMgr::Open2048Hex() {
     StartRoutine(_LoadScene("2048Hex"));
 }
 
+bool GameMgr::CanOpenBuilding() {
+    return BuildingManager::instance().CanChangeBuildingSceneTo(BuildingGameData::instance().curLvID());
+}
+
 void GameMgr::OpenBuilding(MainGameTypeDefine gameType) {
-    BuildingManager& buildings = BuildingManager::instance();
-    const int id = BuildingGameData::instance().curLvID();
-    if (!buildings.CanChangeBuildingSceneTo(id)) return;
-    buildings.EnterBuindingGame(id, gameType);
+    if (!CanOpenBuilding()) return;
+    BuildingManager::instance().EnterBuindingGame(BuildingGameData::instance().curLvID(), gameType);
     if (gameType == MainGameTypeDefine::e_Ball2048) BISDKMgr::instance().TraceEvent(BIEventType::EnterBuild, {"Home"});
     if (gameType == MainGameTypeDefine::e_Hex) BISDKMgr::instance().TraceEvent(BIEventType::HexEnterBuild, {"Home"});
 }

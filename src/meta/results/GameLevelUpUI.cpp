@@ -1,0 +1,121 @@
+#include "meta/results/GameLevelUpUI.h"
+
+#include "core/events/GameEventMgr.h"
+#include "core/helpers/Saturate.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "gamedata/GameDataMgr.h"
+#include "meta/offers/ActivityCaster.h"
+#include "platform/BISDKMgr.h"
+#include "platform/IronSourceSDKMgr.h"
+#include "shell/windows/WindowMgr.h"
+
+namespace yard {
+namespace {
+
+constexpr float kPlainClaimDelay = 4;
+constexpr int kVideoFactor = 3;
+
+void TraceOffer(TriggerEventType offer) {
+    BISDKMgr::instance().TraceEvent(BIEventType::PushPopWindows, {static_cast<int>(offer)});
+}
+
+}  // namespace
+
+void GameLevelUpUI::Init(WindowAssetName name, const Args& param) {
+    RewardWindow::Init(name, param);
+    m_rules->OnLevelUpOpened();
+}
+
+void GameLevelUpUI::OnFirstFrame() {
+    m_btnClaimx2->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaimX2);
+    m_btnClaim->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaim);
+    m_txtLevel->SetText(std::to_string(m_rules->Level()));
+    _SetReward(m_rules->LevelUpReward());
+    m_btnClaim->Object().SetActive(false);
+    Delay(kPlainClaimDelay, [this] {
+        StartClaimAnim(*m_btnClaimx2);
+        RevealButton(*m_btnClaim);
+    });
+    GameEventMgr::instance().AttachEvent(GameEventType::ShowLevelUpFly, {this, &GameLevelUpUI::LvUpFly});
+}
+
+void GameLevelUpUI::OnResume() {
+    Log::Info("resume!~");
+    RewardWindow::OnResume();
+    LvUpFly();
+}
+
+void GameLevelUpUI::OnExit() {
+    _Pay();
+    RewardWindow::OnExit();
+}
+
+void GameLevelUpUI::_SetButtonsLive(bool areLive) {
+    m_btnClaimx2->SetInteractable(areLive);
+    m_btnClaim->SetInteractable(areLive);
+}
+
+void GameLevelUpUI::OnBtnClaimX2() {
+    _SetButtonsLive(false);
+    m_rules->TraceLevelUpClaim("ClaimVideo");
+    PlayRewardVideoAd();
+}
+
+void GameLevelUpUI::OnBtnClaim() {
+    _SetButtonsLive(false);
+    m_rules->TraceLevelUpClaim("Claim");
+    TriggerEvent(LevelUpOffers::Next());
+}
+
+void GameLevelUpUI::PlayRewardVideoAd() {
+    IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.levelUpVideo, *this, [this](bool isEarned) {
+        if (!isEarned) return _SetButtonsLive(true);
+        _SetReward(Saturate::Multiply(m_rewardCoin, kVideoFactor));
+        LvUpCallbak();
+    });
+}
+
+void GameLevelUpUI::TriggerEvent(TriggerEventType offer) {
+    switch (offer) {
+        case TriggerEventType::NoviceGift: return _OfferGift();
+        case TriggerEventType::NoAds: return _OpenOffer(WindowAssetName::RemoveAdsUI, offer);
+        case TriggerEventType::InterstitialAd: PlayIntersistitialAd(); return TraceOffer(offer);
+        default: return LvUpCallbak();
+    }
+}
+
+void GameLevelUpUI::_OfferGift() {
+    ActivityCaster& gift = *GameDataMgr::instance().activityCaster;
+    if (gift.CurNGState != NoviceGiftState::UnActive) return LvUpCallbak();
+    _OpenOffer(WindowAssetName::NoviceGiftUI, TriggerEventType::NoviceGift);
+    gift.SaveNoviceGiftState(NoviceGiftState::Active);
+}
+
+void GameLevelUpUI::_OpenOffer(WindowAssetName window, TriggerEventType offer) {
+    m_isAwaitingOffer = true;
+    if (!WindowMgr::instance().OpenUI(window)) return LvUpCallbak();
+    TraceOffer(offer);
+}
+
+void GameLevelUpUI::PlayIntersistitialAd() {
+    if (!m_rules->AllowsInterstitial()) return LvUpCallbak();
+    IronSourceSDKMgr::instance().ShowInterstitialAd(m_rules->names.levelUpInterstitial, *this,
+                                                    [this](bool) { LvUpCallbak(); });
+}
+
+void GameLevelUpUI::LvUpFly() {
+    if (m_isAwaitingOffer) LvUpCallbak();
+}
+
+void GameLevelUpUI::LvUpCallbak() {
+    if (_Pay()) PlayCoinFlyAnim();
+}
+
+void GameLevelUpUI::CoinFlyAnimEnd() {
+    RewardWindow::CoinFlyAnimEnd();
+    m_rules->OnLevelUpPaid();
+    Close();
+}
+
+}  // namespace yard

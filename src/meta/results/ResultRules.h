@@ -1,0 +1,58 @@
+// All that differs between the merge games in the level-up and game-over windows that they share.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/analytics/BIEventType.h"
+#include "shell/windows/WindowAssetName.h"
+
+namespace yard {
+
+class ResultRules {
+public:
+    struct Names {
+        std::string levelUpVideo;
+        std::string levelUpInterstitial;
+        std::string gameOverVideo;
+        BIEventType gameOverEvent;
+    };
+
+    /// Of the game that opens its level-up or game-over window under that name; an `Error` for any other name.
+    static std::unique_ptr<ResultRules> For(WindowAssetName window);
+
+    explicit ResultRules(Names gameNames) : names(std::move(gameNames)) {}
+    virtual ~ResultRules() = default;
+
+    /// The level just reached.
+    virtual int Level() const = 0;
+    virtual int LevelUpReward() const = 0;
+    virtual void OnLevelUpOpened() {}
+    /// `claim` is "Claim" or "ClaimVideo".
+    virtual void TraceLevelUpClaim(const std::string& /*claim*/) {}
+    virtual bool AllowsInterstitial() const { return true; }
+    /// The coins have landed, and the window is about to close.
+    virtual void OnLevelUpPaid() = 0;
+
+    virtual int Score() const = 0;
+    virtual int BestScore() const = 0;
+    virtual void SetBestScore(int score) = 0;
+    virtual int GameOverReward() const = 0;
+    /// With `isBackHome` it also closes the game's screen; the window then opens the building world.
+    virtual void EndRun(bool isBackHome) = 0;
+
+    const Names names;
+};
+
+// The formulas of the ball and hexagon games. `gold` is the sum of the building world's three upgrade prices.
+int LevelUpCoins(int gold, int exp);
+int GameOverCoins(int gold, int levelsGained);
+
+/// The experience of the level before `level`, or of the last row for a level beyond the table.
+template <class LevelTable>
+int ExpOfFinishedLevel(const LevelTable& table, int level) {
+    const auto* row = table.GetConfig(level <= table.Count() ? level - 1 : table.Count());
+    return row ? row->exp : 0;
+}
+
+}  // namespace yard
