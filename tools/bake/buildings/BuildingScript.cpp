@@ -14,7 +14,9 @@ using Json = nlohmann::ordered_json;
 /// The part of the screen that the bars leave free, where the whole screen runs from -1 to 1.
 constexpr Rect kFreeScreen{{-0.9f, -0.5f}, {0.9f, 0.68f}};
 /// Of the height that a view has to spare, this share goes to the sky.
-constexpr float kSkyShare = 0.7f;
+constexpr float kSkyShare = 0.85f;
+/// Any nearer, and a small building would be seen without its surroundings.
+constexpr float kLeastDistance = 20;
 constexpr float kDistanceStep = 0.1f;
 
 /// The heights are shares of the finished building's.
@@ -24,7 +26,7 @@ struct Band {
     float pitch;
 };
 
-constexpr Band kBands[] = {{0, 0.4f, 25}, {0.25f, 0.7f, 23}, {0.55f, 1, 20}};
+constexpr Band kBands[] = {{0, 0.5f, 24}, {0.25f, 0.8f, 22}, {0.5f, 1, 20}};
 
 Json Text(Vec3 point) {
     return fmt::format("{:.2f},{:.2f},{:.2f}", point.x, point.y, point.z);
@@ -39,7 +41,7 @@ Json Route(std::initializer_list<Vec3> points) {
 /// The nearest place from which every point is on the free screen. All in the viewer's axes.
 Vec3 Frame(const std::vector<Vec3>& points) {
     const Vec2 halfView = Vec2(Lot::kDesignAspect, 1) * std::tan(glm::radians(Lot::kFieldOfView / 2));
-    for (float distance = 0;; distance += kDistanceStep) {
+    for (float distance = kLeastDistance;; distance += kDistanceStep) {
         float lowest = std::numeric_limits<float>::lowest(), highest = std::numeric_limits<float>::max();
         bool fitsAcross = true;
         for (const Vec3 point : points) {
@@ -78,9 +80,9 @@ Json Workers(const Lot& lot) {
     const Vec3 across(0, 0, 0.45f);
     return {
         {"assembly", Text(lot.Assembly())},
-        {"birckPath", Route({lot.Yard(-0.7f) - across, lot.Yard(0.1f)})},
+        {"birckPath", Route({lot.Yard(-1.1f) - across, lot.Yard(-0.3f)})},
         {"patrol", Route({lot.Yard(-2.6f) - across, lot.Yard(-3.4f), lot.Yard(-2.2f) + across, lot.Yard(-1) + across,
-                          lot.Yard(0), lot.Yard(-0.4f) - across, lot.Yard(-1.5f) - across})}};
+                          lot.Yard(-0.4f), lot.Yard(-0.8f) - across, lot.Yard(-1.5f) - across})}};
 }
 
 /// He hovers above the pile, turned enough for the player to see his face.

@@ -162,7 +162,6 @@ constexpr Solid kSolids[] = {
     {"gable-x", [](Vec3 gap) { return gap.z; }, {0, 0, 1}},
     {"gable-z", [](Vec3 gap) { return gap.x; }, {1, 0, 0}},
     {"wheel", [](Vec3 gap) { return glm::length(gap); }, {1, 1, 0}},
-    {"ball", [](Vec3 gap) { return glm::length(gap); }, {1, 1, 1}},
 };
 
 /// The radii are spread evenly from the span's lowest layer to its highest.

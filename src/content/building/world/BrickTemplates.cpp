@@ -27,8 +27,8 @@ float BevelBrightness(Vec2 uv) {
 
 /// A dark frame around a pane with a glint across it.
 float WindowBrightness(Vec2 uv) {
-    if (Inset(uv) < kWindowFrame) return 0.5f;
-    return std::abs(uv.y - uv.x - 0.1f) < 0.16f ? 1 : 0.86f;
+    if (Inset(uv) < kWindowFrame) return 0.56f;
+    return std::abs(uv.y - uv.x - 0.1f) < 0.16f ? 1 : 0.92f;
 }
 
 TexturePtr GrayTexture(float (*brightness)(Vec2 uv)) {

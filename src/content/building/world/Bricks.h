@@ -28,12 +28,12 @@ struct BrickColor {
 inline constexpr auto kBrickColors = std::to_array<BrickColor>({
     {"white", 0xffffff}, {"cream", 0xffefc8}, {"sand", 0xf5cd8a},  {"stone", 0xc3c0d2},  {"slate", 0x7c7f9f},
     {"ink", 0x453a5a},   {"wood", 0xdb9551},  {"brown", 0x96562f}, {"clay", 0xf07a48},   {"red", 0xf2453d},
-    {"pink", 0xff9dbd},  {"gold", 0xffcb2e},  {"lamp", 0xfff08a},  {"leaf", 0x62cc48},   {"pine", 0x25a065},
+    {"pink", 0xff9dbd},  {"gold", 0xffcb2e},  {"lamp", 0xffe45c},  {"leaf", 0x62cc48},   {"pine", 0x25a065},
     {"teal", 0x22c7bd},  {"glass", 0x8fdcff}, {"blue", 0x3d8bf5},  {"violet", 0x9a62f2},
 });
 
 /// The first two alternate at random, which keeps a wall lively; the last is for bricks under an overhang.
-inline constexpr std::array kBrickShades{kWhite, Rgb(0xf3f0f2), Rgb(0xcdc4d6)};
+inline constexpr std::array kBrickShades{kWhite, Rgb(0xf3f0f2), Rgb(0xd9d0de)};
 inline constexpr int kShadowedBrick = 2;
 
 struct Brick {

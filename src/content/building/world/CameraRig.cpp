@@ -45,6 +45,11 @@ void BuildCameraRig(SceneObject& root) {
     camera.nearPlane = 2;
     camera.farPlane = 120;
     camera.backdrop = Backdrop::Sky;
+    // Lower and brighter than usual, since walls are what there is to see.
+    camera.lighting.direction = {-0.6f, 0.45f, -0.66f};
+    camera.lighting.light = Rgb(0x544a36);
+    camera.lighting.sky = Rgb(0xc4c9d8);
+    camera.lighting.ground = Rgb(0xd0c2d2);
 }
 
 }  // namespace yard

@@ -4,6 +4,7 @@
 #include "content/kit/Motion.h"
 #include "content/kit/Palette.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/BlobShadow.h"
 #include "engine/render/shapes/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -87,6 +88,7 @@ void BuildFestivities(SceneObject& root, const Lot& lot, float buildingHeight) {
         AddBunting(mesh, corners[i - 1], corners[i]);
         AddFlowerBed(mesh, corners[i - 1], corners[i]);
     }
+    root.Add<BlobShadow>(lot.half * 2.5f);
     root.Add<MeshRenderer>(mesh.Build(), Material::Shared("Matte"));
     AddFloating(root, HotAirBalloon(kit::kCoral), {-half.x - 3, buildingHeight * 0.4f + 2.4f, half.y + 2}, 0.3f, 6);
     AddFloating(root, HotAirBalloon(kit::kViolet), {0, buildingHeight * 0.4f + 1.2f, half.y + 5}, 0.25f, 7.5f);

@@ -149,7 +149,7 @@ constexpr Sway kArmAtRest{{0, 0, 14}, {5, 0, 0}};
 constexpr Sway kArmCarrying{{-75, -8, 0}};
 constexpr Sway kStriding{{}, {48, 0, 0}};
 constexpr Sway kDangling{{22, 0, 4}, {16, 0, 0}, 2};
-constexpr Sway kFist{{-165, 0, -10}};
+constexpr Sway kFist{{-140, 0, 12}};
 
 constexpr Motion kWorkerMotions[] = {
     {.clip = "worker_idle", .seconds = 2, .lift = kBreathing, .body = {{}, {0, 8, 0}}, .rightArm = kArmAtRest},
@@ -209,7 +209,7 @@ constexpr Motion kSupermanMotions[] = {
     {.clip = "superman_fly2",
      .seconds = 0.8f,
      .lift = {{0, 0.3f, -0.3f}, {0, 0.02f, 0}},
-     .body = {{70, 0, 0}, {0, 0, 4}},
+     .body = {{52, 0, 0}, {0, 0, 4}},
      .rightArm = kFist,
      .leftArm = kArmAtRest.Mirrored(),
      .rightLeg = {{6, 0, 0}, {8, 0, 0}, 2},

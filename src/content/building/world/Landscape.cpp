@@ -24,7 +24,7 @@ Landscape GreenValley() {
                      {{Bush(kLeaves), Bush(kLeaves), Rock(Rgb(0xb9b6cc))}, 36, {4, 13}, {0.7f, 1.2f}, 0.5f},
                      {{Sheep()}, 12, {5, 11}, 1.1f, 0.4f},
                      {{Flowers(kWhite), Flowers(Rgb(0xff7da8)), Flowers(Rgb(0xffe45c)), Tuft(Rgb(0x62c443))},
-                      260,
+                      190,
                       {3, 13},
                       {0.8f, 1.2f}}},
         .horizon = {Hill(Rgb(0x6cc94c)), Hill(Rgb(0x4fbb5c)), Hill(Rgb(0x8ad455))}};
@@ -34,7 +34,7 @@ Landscape SunnyCoast() {
     constexpr auto kWater = Landscape::Where::Water;
     return {.ground = Rgb(0xffe3a1),
             .patches = Rgb(0xffecb8),
-            .paving = Rgb(0xfff8ea),
+            .paving = Rgb(0xffeee0),
             .road = Rgb(0x8a84a0),
             .fence = Rgb(0xc98a4e),
             .hills = Rgb(0x6fcf5a),

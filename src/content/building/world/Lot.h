@@ -27,10 +27,10 @@ struct Lot {
     float FarLaneZ() const { return RoadZ() - kRoadWidth / 4; }
     /// A point of the yard, `along` to the right of where the first view has its middle.
     Vec3 Yard(float along) const { return {YardZ() * std::tan(glm::radians(kViewYaw)) + along, 0, YardZ()}; }
-    Vec3 Pile() const { return Yard(1.1f); }
-    Vec3 Assembly() const { return Yard(-1.7f); }
-    Vec3 TruckStop() const { return {Yard(2.3f).x, 0, NearLaneZ()}; }
-    Vec3 BusStop() const { return {Yard(-0.6f).x, 0, NearLaneZ()}; }
+    Vec3 Pile() const { return Yard(0.7f); }
+    Vec3 Assembly() const { return Yard(-2); }
+    Vec3 TruckStop() const { return {Yard(3).x, 0, NearLaneZ()}; }
+    Vec3 BusStop() const { return {Yard(-0.9f).x, 0, NearLaneZ()}; }
 
     Vec2 half;
 };

@@ -109,7 +109,7 @@ MeshPtr Mountain() {
 
 MeshPtr Cloud() {
     MeshBuilder cloud;
-    cloud.Sides(14);
+    cloud.Sides(12);
     for (const Vec2 puff :
          {Vec2(0, 0.62f), Vec2(-0.7f, 0.44f), Vec2(0.68f, 0.48f), Vec2(1.2f, 0.3f), Vec2(-1.15f, 0.26f)}) {
         cloud.Sphere(puff.y, {.at = {puff.x, puff.y * 0.7f, 0}, .scale = {1.1f, 0.85f, 1}});

@@ -22,6 +22,7 @@ constexpr int kPatches = 46;
 /// The props are joined in slices around the building, so that those out of view are not drawn.
 constexpr int kSlices = 16;
 constexpr int kTriesPerProp = 12;
+constexpr float kFlagstone = 0.5f;
 constexpr Vec3 kFlat{90, 0, 0};
 constexpr Color kShade = Rgb(0x2a2a66, 0.16f);
 
@@ -33,6 +34,8 @@ constexpr float kLayerGap = 0.012f;
 /// An ellipse on the ground, as x and z.
 constexpr Vec2 kIslandCenter{0, -6};
 constexpr Vec2 kIslandRadii{18, 12.6f};
+constexpr float kFoam = 0.3f;
+constexpr float kShallows = 1.6f;
 
 Vec3 OnGround(Vec2 point, float y) {
     return {point.x, y, point.y};
@@ -40,18 +43,23 @@ Vec3 OnGround(Vec2 point, float y) {
 
 class SceneryBuilder {
 public:
-    SceneryBuilder(const Lot& lot, const Landscape& landscape, int seed)
-        : m_lot(lot), m_landscape(landscape), m_dice(seed) {}
+    SceneryBuilder(const Lot& lot, const Rect& groundPlan, const Landscape& landscape, int seed)
+        : m_lot(lot), m_groundPlan(groundPlan), m_landscape(landscape), m_dice(seed) {}
 
     void Build(SceneObject& root) {
-        _LayLand();
-        _LayLot();
+        // From the top layer down, and drawn after all that stands on it, so that little is shaded twice.
         _LayRoad();
+        _LayLot();
+        _LayPatches();
+        _LayLand();
+        _FenceIn();
         _RaiseHorizon();
         for (const Landscape::Scatter& scatter : m_landscape.scatters) _Strew(scatter);
 
         const MaterialPtr matte = Material::Shared("Matte");
-        root.AddChild("Ground").Add<MeshRenderer>(m_ground.Build(), matte);
+        const MaterialPtr ground = matte->Clone();
+        ground->SetRenderQueue(Material::kOpaqueQueue + 1);
+        root.AddChild("Ground").Add<MeshRenderer>(m_ground.Build(), ground);
         root.AddChild("Shade").Add<MeshRenderer>(m_shade.Build(), Material::Shared("Transparent")).sortingOrder = -1;
         for (const MeshBuilder& slice : m_slices) root.AddChild("Props").Add<MeshRenderer>(slice.Build(), matte);
         _AddClouds(root.AddChild("Clouds"));
@@ -78,7 +86,7 @@ private:
 
     /// The paved ground: the building's footprint and the workers' yard.
     Rect _Paving() const {
-        const float halfWidth = std::max(m_lot.half.x + 0.5f, m_lot.Yard(2.4f).x);
+        const float halfWidth = std::max(m_lot.half.x + 0.5f, m_lot.Yard(2.2f).x);
         return {{-m_lot.half.x - 0.5f, m_lot.RoadZ()}, {halfWidth, m_lot.half.y + 0.5f}};
     }
 
@@ -94,14 +102,15 @@ private:
 
     void _LayLand() {
         constexpr int kSides = 64;
-        if (const auto sea = m_landscape.sea) {
-            _Ellipse({}, Vec2(kWorldRadius + 1), kSeaLevel - kLayerGap, *sea, kSides);
-            _Ellipse(kIslandCenter, kIslandRadii + 1.6f, kSeaLevel, Lerp(*sea, Rgb(0x9dffe8), 0.55f), kSides);
-            _Ellipse(kIslandCenter, kIslandRadii + 0.3f, kSeaLevel + kLayerGap, kWhite, kSides);
-            _Ellipse(kIslandCenter, kIslandRadii, kGroundLevel, m_landscape.ground, kSides);
-        } else {
-            _Ellipse({}, Vec2(kWorldRadius), kGroundLevel, m_landscape.ground, kSides);
-        }
+        const std::optional<Color>& sea = m_landscape.sea;
+        if (!sea) return _Ellipse({}, Vec2(kWorldRadius), kGroundLevel, m_landscape.ground, kSides);
+        _Ellipse(kIslandCenter, kIslandRadii, kGroundLevel, m_landscape.ground, kSides);
+        _Ellipse(kIslandCenter, kIslandRadii + kFoam, kSeaLevel + kLayerGap, kWhite, kSides);
+        _Ellipse(kIslandCenter, kIslandRadii + kShallows, kSeaLevel, Lerp(*sea, Rgb(0x9dffe8), 0.55f), kSides);
+        _Ellipse({}, Vec2(kWorldRadius + 1), kSeaLevel - kLayerGap, *sea, kSides);
+    }
+
+    void _LayPatches() {
         for (int i = 0; i < kPatches; ++i) {
             const Vec2 center = _PointAround({5, 15});
             const float radius = m_dice.Float(0.5f, 1.3f);
@@ -112,8 +121,26 @@ private:
 
     void _LayLot() {
         const Rect paving = _Paving();
-        _Slab({paving.min - 0.14f, paving.max + 0.14f}, 0.9f, -3 * kLayerGap, m_landscape.paving * Rgb(0xd9cfc9));
+        _Slab({m_groundPlan.min - 0.2f, m_groundPlan.max + 0.2f}, 0.3f, 0, m_landscape.paving * Rgb(0xcdbfc0));
+        _LayFlagstones(paving);
         _Slab(paving, 0.8f, -2 * kLayerGap, m_landscape.paving);
+        _Slab({paving.min - 0.14f, paving.max + 0.14f}, 0.9f, -3 * kLayerGap, m_landscape.paving * Rgb(0xd9cfc9));
+    }
+
+    void _LayFlagstones(const Rect& paving) {
+        const IVec2 count((paving.Size() - 0.5f) / kFlagstone);
+        for (int i = 0; i < count.x * count.y; ++i) {
+            const IVec2 stone(i % count.x, i / count.x);
+            if ((stone.x + stone.y) % 2) continue;
+            const Vec2 middle = paving.Center() + (Vec2(stone) - Vec2(count - 1) / 2.0f) * kFlagstone;
+            m_ground.Quad(Vec2(kFlagstone), {.at = OnGround(middle, -1.5f * kLayerGap),
+                                             .euler = kFlat,
+                                             .color = m_landscape.paving * Rgb(0xf3eeec)});
+        }
+    }
+
+    void _FenceIn() {
+        const Rect paving = _Paving();
         const MeshPtr cone = props::TrafficCone();
         for (const Vec3 offset : {Vec3(1, 0, 0.3f), Vec3(0.95f, 0, -0.45f)}) _Put(cone, {.at = m_lot.Pile() + offset});
 
@@ -207,6 +234,7 @@ private:
     }
 
     const Lot& m_lot;
+    Rect m_groundPlan;
     const Landscape& m_landscape;
     RandomSource m_dice;
     MeshBuilder m_ground;
@@ -218,8 +246,8 @@ private:
 
 }  // namespace
 
-void BuildScenery(SceneObject& root, const Lot& lot, const Landscape& landscape, int seed) {
-    SceneryBuilder(lot, landscape, seed).Build(root);
+void BuildScenery(SceneObject& root, const Lot& lot, const Rect& groundPlan, const Landscape& landscape, int seed) {
+    SceneryBuilder(lot, groundPlan, landscape, seed).Build(root);
     if (!landscape.snows) return;
     root.AddChild("Snow", {0, 7, 0})
         .Add<ParticleSystem>(ParticleSettings{.loops = true,

@@ -115,7 +115,7 @@ void BuildHaste(SceneObject& root) {
 }
 
 void BuildFireworks(SceneObject& root) {
-    constexpr float kRound = 3;
+    constexpr float kRound = 2.1f;
     constexpr Vec3 kPlaces[] = {{-2.2f, -0.6f, 0},  {2, -0.2f, 1},     {0, 0.6f, -1},
                                 {-1, -1.4f, -2.6f}, {2.6f, -1.6f, -1}, {-0.6f, 0, 2.4f}};
     for (std::size_t i = 0; i < kPartyColors.size(); ++i) {
@@ -128,7 +128,7 @@ void BuildFireworks(SceneObject& root) {
                       .speed = {4.4f, 5},
                       .gravity = 1.2f,
                       .drag = 3.2f,
-                      .size = 0.13f,
+                      .size = 0.16f,
                       .sizeOverLife = {1, 1, 0.9f, 0},
                       .colors = {kPartyColors[i], kPartyColors[i], kWhite},
                       .stretch = 0.14f},
@@ -140,13 +140,13 @@ void BuildFireworks(SceneObject& root) {
 void BuildConfetti(SceneObject& root) {
     for (const float side : {-1, 1}) {
         AddParticles(root,
-                     {.duration = 4,
+                     {.duration = 2,
                       .loops = true,
                       .bursts = {{36}},
                       .shape = EmitShape::Cone,
                       .coneDegrees = 18,
                       .lifetime = {2.2f, 3.2f},
-                      .speed = {7, 17},
+                      .speed = {9, 22},
                       .gravity = 3,
                       .drag = 2.2f,
                       .rotation = {0, 360},

@@ -6,6 +6,7 @@
 #include "content/building/world/Landscape.h"
 #include "content/building/world/Lot.h"
 #include "content/kit/Kit.h"
+#include "engine/render/Bounds.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scenes.h"
 #include "shell/effects/HUDCanvas.h"
@@ -14,7 +15,7 @@
 namespace yard {
 namespace {
 
-constexpr kit::SkyColors kMorning{Rgb(0x2f9df2), Rgb(0xf2ffe0)};
+constexpr kit::SkyColors kMorning{Rgb(0x2f9df2), Rgb(0xd8ffff)};
 constexpr kit::SkyColors kNoon{Rgb(0x1c8df0), Rgb(0xe0fffa)};
 constexpr kit::SkyColors kEvening{Rgb(0xf9798f), Rgb(0xfff7a8)};
 constexpr kit::SkyColors kFrost{Rgb(0x5a7df5), Rgb(0xffe6f2)};
@@ -38,6 +39,17 @@ constexpr Setting kSettings[] = {
     {"pagoda", FrostyPeaks, kFrost},    {"candy_towers", FrostyPeaks, kNoon}, {"castle", FrostyPeaks, kDusk},
 };
 
+/// The x and z that the lowest layer covers.
+Rect GroundPlan(const BuildingData& model) {
+    const BuildingElem& first = model.elemList.front();
+    Bounds middles;
+    for (const BuildingElem& elem : model.elemList) {
+        if (elem.position.y == first.position.y) middles.Include(elem.position);
+    }
+    const float reach = first.position.y;
+    return {Vec2(middles.min.x, middles.min.z) - reach, Vec2(middles.max.x, middles.max.z) + reach};
+}
+
 void BuildScene(SceneObject& root, const Setting& setting) {
     const BuildingData* model = BuildingDB::instance().GetBuildingData(setting.building);
     const BuildingScriptData* script = BuildingDB::instance().GetBuildingScriptData(setting.building);
@@ -46,7 +58,7 @@ void BuildScene(SceneObject& root, const Setting& setting) {
 
     const Lot lot(model->bounds);
     root.Add<Atmosphere>(setting.sky, glm::length(script->cameraInfos.back().offset) + kClearAir);
-    BuildScenery(root.AddChild("Scenery"), lot, setting.landscape(), int(&setting - kSettings));
+    BuildScenery(root.AddChild("Scenery"), lot, GroundPlan(*model), setting.landscape(), int(&setting - kSettings));
     BuildFestivities(root.AddChild("C_dynamic"), lot, model->elemList.back().position.y);
 
     SceneObject& canvas = root.AddChild("Canvas");

@@ -6,6 +6,7 @@ namespace yard {
 class SceneObject;
 struct Lot;
 struct Landscape;
+struct Rect;
 
 void RegisterBuildingWorldContent();
 
@@ -16,7 +17,7 @@ void RegisterVehicles();
 void RegisterSiteEffects();
 void BuildCameraRig(SceneObject& root);
 /// The ground, the road and all that grows or lies about; `seed` chooses the arrangement.
-void BuildScenery(SceneObject& root, const Lot& lot, const Landscape& landscape, int seed);
+void BuildScenery(SceneObject& root, const Lot& lot, const Rect& groundPlan, const Landscape& landscape, int seed);
 /// What appears around a finished building.
 void BuildFestivities(SceneObject& root, const Lot& lot, float buildingHeight);
 
