@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ball/BallContent.h"
 #include "content/building/world/WorldContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/results/ResultContent.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterBuildingWorldContent();
     RegisterMetaContent();
     RegisterResultContent();
+    RegisterBallContent();
 }
 
 }  // namespace yard

@@ -15,7 +15,9 @@ struct Activity {
     void (*makeMove)(Game&);
 };
 
-const std::vector<Activity> kActivities = {};
+const std::vector<Activity> kActivities = {
+    {WindowAssetName::BallUI, MakeBallMove},
+};
 
 /// Parts of the names of buttons that leave the activity or spend money.
 constexpr std::string_view kShunned[] = {"Home", "Buy", "Play", "Policy", "Restore"};

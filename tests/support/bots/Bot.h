@@ -10,5 +10,6 @@ void RunBot(Game& game, float seconds);
 void RunMonkey(Game& game, float seconds);
 
 // One move in an activity whose screen is on top; each lets some time pass. They may read the game, never change it.
+void MakeBallMove(Game& game);
 
 }  // namespace yard
