@@ -78,8 +78,8 @@ void BuildBrick(SceneObject& root, Brick brick) {
 }
 
 MaterialPtr MakeGold() {
-    MaterialPtr gold = Material::Make("Lit", Rgb(0xffc81f), GrayTexture(BevelBrightness));
-    gold->SetColor("_EmissionColor", Rgb(0x2a2008));
+    MaterialPtr gold = Material::Make("Lit", Rgb(0xf5b312), GrayTexture(BevelBrightness));
+    gold->SetColor("_EmissionColor", Rgb(0x181204));
     return gold;
 }
 

@@ -35,8 +35,8 @@ void BuildCameraRig(SceneObject& root) {
     rig.angleSpeed = 9;
     rig.turnThreshold = 0.05f;
     rig.autoRorateAngleSpeed = 9;
-    rig.riseSpeed = 1.5f;
-    rig.riseAngleSpeed = 1.2f;
+    rig.riseSpeed = 4;
+    rig.riseAngleSpeed = 2;
 
     auto& camera = root.AddChild("Camera").Add<SceneCamera>();
     camera.isMain = true;

@@ -18,7 +18,7 @@ Landscape GreenValley() {
         .hills = Rgb(0x6cc94c),
         .scatters = {{{oak, oak, RoundTree(Rgb(0xff94bd)), RoundTree(Rgb(0xffb52e)), Fir(Rgb(0x1f9a5c), Rgb(0x35b56a))},
                       46,
-                      {5.5f, 13},
+                      {5.5f, 14.5f},
                       {0.85f, 1.25f},
                       0.8f},
                      {{Bush(kLeaves), Bush(kLeaves), Rock(Rgb(0xb9b6cc))}, 36, {4, 13}, {0.7f, 1.2f}, 0.5f},
@@ -57,14 +57,11 @@ Landscape FrostyPeaks() {
         .road = Rgb(0x6f7199),
         .fence = Rgb(0xb9703d),
         .hills = Rgb(0xe6efff),
-        .scatters = {{{fir, fir, Fir(Rgb(0x2f86b8), kWhite), RoundTree(Rgb(0xffa6cf))},
-                      56,
-                      {5.5f, 13.5f},
-                      {0.85f, 1.35f},
-                      0.7f},
-                     {{Snowman()}, 9, {5, 11}, 1.1f, 0.4f},
-                     {{Rock(Rgb(0x9a9fd0)), Bush(Rgb(0xf2f7ff)), Bush(Rgb(0x2fae8a))}, 44, {4, 13}, {0.6f, 1.1f}, 0.5f},
-                     {{Tuft(Rgb(0x8fd0e8)), Flowers(Rgb(0xb58cff))}, 70, {3, 13}, {0.8f, 1.2f}}},
+        .scatters =
+            {{{fir, fir, Fir(Rgb(0x2f86b8), kWhite), RoundTree(Rgb(0xffa6cf))}, 56, {5.5f, 16}, {0.85f, 1.35f}, 0.7f},
+             {{Snowman()}, 9, {5, 11}, 1.1f, 0.4f},
+             {{Rock(Rgb(0x9a9fd0)), Bush(Rgb(0xf2f7ff)), Bush(Rgb(0x2fae8a))}, 44, {4, 13}, {0.6f, 1.1f}, 0.5f},
+             {{Tuft(Rgb(0x8fd0e8)), Flowers(Rgb(0xb58cff))}, 70, {3, 13}, {0.8f, 1.2f}}},
         .horizon = {Mountain()},
         .snows = true};
 }

@@ -14,9 +14,11 @@
 namespace yard {
 namespace {
 
-constexpr float kWorldRadius = 18;
-constexpr float kHorizonRadius = 16.5f;
-constexpr int kHorizonProps = 22;
+/// Towards the first view's camera, which keeps the near horizon out of its picture.
+constexpr Vec2 kWorldCenter{1.9f, -3.5f};
+constexpr float kWorldRadius = 22;
+constexpr float kHorizonRadius = 20.5f;
+constexpr int kHorizonProps = 27;
 constexpr int kClouds = 16;
 constexpr int kPatches = 46;
 /// The props are joined in slices around the building, so that those out of view are not drawn.
@@ -80,7 +82,7 @@ private:
 
     /// Negative out at sea.
     float _DistanceInland(Vec2 point) const {
-        if (!m_landscape.sea) return kWorldRadius - glm::length(point);
+        if (!m_landscape.sea) return kWorldRadius - glm::distance(point, kWorldCenter);
         return (1 - glm::length((point - kIslandCenter) / kIslandRadii)) * kIslandRadii.y;
     }
 
@@ -103,11 +105,11 @@ private:
     void _LayLand() {
         constexpr int kSides = 64;
         const std::optional<Color>& sea = m_landscape.sea;
-        if (!sea) return _Ellipse({}, Vec2(kWorldRadius), kGroundLevel, m_landscape.ground, kSides);
+        if (!sea) return _Ellipse(kWorldCenter, Vec2(kWorldRadius), kGroundLevel, m_landscape.ground, kSides);
         _Ellipse(kIslandCenter, kIslandRadii, kGroundLevel, m_landscape.ground, kSides);
         _Ellipse(kIslandCenter, kIslandRadii + kFoam, kSeaLevel + kLayerGap, kWhite, kSides);
         _Ellipse(kIslandCenter, kIslandRadii + kShallows, kSeaLevel, Lerp(*sea, Rgb(0x9dffe8), 0.55f), kSides);
-        _Ellipse({}, Vec2(kWorldRadius + 1), kSeaLevel - kLayerGap, *sea, kSides);
+        _Ellipse(kWorldCenter, Vec2(kWorldRadius + 1), kSeaLevel - kLayerGap, *sea, kSides);
     }
 
     void _LayPatches() {
@@ -180,7 +182,7 @@ private:
     void _RaiseHorizon() {
         if (m_landscape.horizon.empty()) return;
         for (const Vec2 point : MeshBuilder::RegularPolygon(kHorizonProps, kHorizonRadius, m_dice.Float(0, 360))) {
-            _Put(_OneOf(m_landscape.horizon), {.at = OnGround(point * m_dice.Float(0.94f, 1.06f), 0),
+            _Put(_OneOf(m_landscape.horizon), {.at = OnGround(kWorldCenter + point * m_dice.Float(0.94f, 1.06f), 0),
                                                .euler = kUp * m_dice.Float(0, 360),
                                                .scale = {3.6f, m_dice.Float(2, 3.6f), 3.6f}});
         }

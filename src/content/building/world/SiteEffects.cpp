@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color kDust = Rgb(0xfff6e4);
 constexpr Color kSpark = Rgb(0xffe45c);
+constexpr Color kHaste = Rgb(0x4fe8ff);
 constexpr std::array kPartyColors{Rgb(0xff4f5e), Rgb(0xffd21f), Rgb(0x2fe0c8),
                                   Rgb(0x4d9bff), Rgb(0xc06bff), Rgb(0xff8fc7)};
 
@@ -91,13 +92,13 @@ void BuildHeroTrail(SceneObject& root) {
 
 void BuildHaste(SceneObject& root) {
     AddParticles(root, {.loops = true,
-                        .rate = 12,
+                        .rate = 20,
                         .shape = EmitShape::Box,
-                        .boxSize = {0.5f, 0.2f, 0.5f},
+                        .boxSize = {0.75f, 0.2f, 0.75f},
                         .lifetime = 0.45f,
                         .speed = {1.4f, 2},
-                        .size = 0.07f,
-                        .colors = {kSpark, Rgb(0x7df9ff)},
+                        .size = 0.09f,
+                        .colors = {kWhite, kHaste},
                         .alphaOverLife = {1, 1, 0},
                         .stretch = 0.12f});
     AddParticles(root,
@@ -105,10 +106,10 @@ void BuildHaste(SceneObject& root) {
                   .rate = 3,
                   .lifetime = 0.5f,
                   .speed = 0,
-                  .size = 0.9f,
+                  .size = 1.3f,
                   .sizeOverLife = {0.4f, 1},
-                  .colors = {kSpark},
-                  .alphaOverLife = {1, 0},
+                  .colors = {kHaste},
+                  .alphaOverLife = {1, 1, 0},
                   .liesFlat = true,
                   .sprite = GetStockSprite(StockSprite::Ring)},
                  {0, 0.04f, 0});
