@@ -5,6 +5,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/shapes/MergedMeshes.h"
+#include "engine/render/shapes/MeshBuilder.h"
 #include "support/BuildingGame.h"
 
 namespace yard {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kBlockElements = 24'000;
 constexpr int kFramesTimed = 3600;
-constexpr int kFramesDrawn = 600;
+constexpr int kFramesDrawn = 400;
 constexpr int kLargestBuilding = 9;
 
 /// With the most workers, all of them off the bus.
@@ -72,17 +73,30 @@ void BuildingSiteDrawn(benchmark::State& state) {
 }
 BENCHMARK(BuildingSiteDrawn)->Apply(AsDrawnFrames);
 
-/// The yardstick: the same merged cubes through the same camera, and nothing else.
+/// The yardsticks: the same cubes through the same camera and nothing else, as one mesh of whole cubes or, with
+/// `culled`, without the faces that they press against each other.
 void BuildingSiteBareCubes(benchmark::State& state) {
     BusySite site(kLargestBuilding, kBlockElements, 20'000);
-    const SceneObject* cubes = site.Standing(kLargestBuilding).front()->Parent();
+    const auto& cubes = site.Standing(kLargestBuilding);
+    SceneObject& building = *cubes.front()->Parent();
     for (SceneObject* root : std::vector(RootObjects())) {
-        for (Drawable* drawable : root->GetAllInChildren<Drawable>())
-            drawable->SetEnabled(&drawable->Object() == cubes);
+        for (Drawable* drawable : root->GetAllInChildren<Drawable>()) drawable->SetEnabled(false);
+    }
+    if (state.range(0)) {
+        building.Get<MergedMeshes>()->SetEnabled(true);
+    } else {
+        const auto& brick = *cubes.front()->GetInChildren<MeshRenderer>();
+        const Vec3 lift = brick.Object().Position() - cubes.front()->Position();
+        MeshBuilder whole;
+        for (const SceneObject* cube : cubes) {
+            whole.Add(brick.mesh->GetGeometry(),
+                      {.at = cube->LocalPosition() + lift, .scale = brick.Object().WorldScale()});
+        }
+        building.Add<MeshRenderer>(whole.Build(), brick.SharedMaterial());
     }
     TimeEachFrame(state, DrawFrame);
 }
-BENCHMARK(BuildingSiteBareCubes)->Apply(AsDrawnFrames);
+BENCHMARK(BuildingSiteBareCubes)->ArgName("culled")->Arg(0)->Arg(1)->Apply(AsDrawnFrames);
 
 void BuildingSiteLargestShipped(benchmark::State& state) {
     BusySite site(kLargestBuilding, 0, -300);

@@ -54,7 +54,10 @@ void C3DBaseObject::DestoryObject() {
 }
 
 SceneObject* C3DBaseObject::GetMountPoint(std::string_view name, std::string_view depends) {
-    if (name.empty() || name == kRootMount) return GetGameObject();
+    if (name.empty() || name == kRootMount) {
+        SceneObject* feet = m_gameObj ? m_gameObj->Find(kRootMount) : nullptr;
+        return feet ? feet : GetGameObject();
+    }
     return depends.empty() ? m_mountPointMgr.FindMountPoint(name) : m_bindMgr.GetMountPoint(name, depends);
 }
 

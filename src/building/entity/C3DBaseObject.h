@@ -9,7 +9,7 @@ namespace yard {
 
 class C3DBaseObject : public Entity, public IBinder, public IPoolObj<int> {
 public:
-    /// The mount that is the object itself.
+    /// The object itself, unless its model stands on a child of that name.
     static constexpr std::string_view kRootMount = "root";
 
     virtual void Init(int logieID, ObjectType ot, std::string_view prefabPath, Vec3 position, Quat rotation, int layer,

@@ -1,4 +1,5 @@
 #include "building/data/BuildingDefine.h"
+#include "building/entity/C3DBaseObject.h"
 #include "content/building/world/WorldContent.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Service.h"
 
 namespace yard {
 namespace {
@@ -252,12 +254,25 @@ void AddClips(SceneObject& root, std::span<const Motion> motions) {
     }
 }
 
+/// All workers walk the same lines and wait on the same spot, so each figure stands a little beside its root.
+Vec3 NextPlaceInCrowd() {
+    struct Crowd {
+        int made = 0;
+    };
+    constexpr int kPlaces = 12;
+    constexpr float kRadius = 0.5f;
+    constexpr float kSunflowerAngle = 137.5f;
+    const auto place = static_cast<float>(Service<Crowd>().made++ % kPlaces);
+    return FromEuler(kUp * (place * kSunflowerAngle)) * kRight * (kRadius * std::sqrt((place + 1) / kPlaces));
+}
+
 void BuildWorker(SceneObject& root) {
+    SceneObject& figure = root.AddChild(std::string(C3DBaseObject::kRootMount), NextPlaceInCrowd());
     // Bricks are stacked along the joint's -x, which this turns upwards.
     SceneObject& hands =
-        BuildFigure(root, kWorkerOutfit).AddChild(std::string(BuildingDefine::BRIKE_MOUNT), {-0.02f, 0.47f, 0.12f});
+        BuildFigure(figure, kWorkerOutfit).AddChild(std::string(BuildingDefine::BRIKE_MOUNT), {-0.02f, 0.47f, 0.12f});
     hands.SetLocalEuler({0, 0, -90});
-    AddClips(root, kWorkerMotions);
+    AddClips(figure, kWorkerMotions);
 }
 
 void BuildSuperman(SceneObject& root) {

@@ -17,11 +17,14 @@ constexpr float kCoplanar = 0.9999f;
 /// The cosine above which a face counts as square to an axis; only those are matched with a neighbour's.
 constexpr float kSquare = 0.999f;
 constexpr float kStepsPerUnit = 200;
+constexpr float kMostSteps = 1e9f;
 /// An odd offset keeps round coordinates away from the places where the rounding flips.
 constexpr float kRoundingOffset = 0.37f;
 
 glm::ivec3 Rounded(Vec3 value) {
-    return glm::floor(value * kStepsPerUnit + kRoundingOffset);
+    const Vec3 steps = glm::floor(value * kStepsPerUnit + kRoundingOffset);
+    // Placements come from files, and may be anything, also no number at all.
+    return glm::all(glm::lessThan(glm::abs(steps), Vec3(kMostSteps))) ? glm::ivec3(steps) : glm::ivec3(0);
 }
 
 bool IsAlongAnAxis(Vec3 normal) {
