@@ -2,6 +2,7 @@
 
 #include "content/ball/BallContent.h"
 #include "content/building/world/WorldContent.h"
+#include "content/hex/HexContent.h"
 #include "content/meta/MetaContent.h"
 #include "content/results/ResultContent.h"
 #include "content/shell/ShellContent.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterMetaContent();
     RegisterResultContent();
     RegisterBallContent();
+    RegisterHexContent();
 }
 
 }  // namespace yard

@@ -17,6 +17,7 @@
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/hex/HexGameDataMgr.h"
 #include "meta/offers/ActivityCaster.h"
 
 namespace yard {
@@ -52,6 +53,7 @@ void GameDataMgr::_LoadStoredRecords() {
     BagDataMgr::instance().Init();
     SkinDataMgr::instance().Init();
     BallGamDataMgr::instance().Init();
+    HexGameDataMgr::instance().Init();
     BuildingSaveDataGetter::instance().Load();
     activityCaster = std::make_shared<ActivityCaster>();
     activityCaster->Init();

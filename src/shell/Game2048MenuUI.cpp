@@ -1,15 +1,12 @@
 #include "shell/Game2048MenuUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
-#include "gamedata/tables/GameValueGetter.h"
 #include "games/ball/BallGameMgr.h"
-#include "games/ball/data/BallGamDataMgr.h"
+#include "games/hex/HexGameMgr.h"
+#include "games/hex/ui/HexagonItem.h"
 #include "shell/app/GameMgr.h"
-#include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/ConfirmUI.h"
 #include "shell/windows/WindowMgr.h"
 
@@ -26,6 +23,7 @@ MainGameTypeDefine Location() {
 
 void ReplayCurrentGame() {
     if (Location() == e_Ball2048) BallGameMgr::instance().ReplayGame(false);
+    if (Location() == e_Hex) HexGameMgr::instance().ReplayGame();
 }
 
 }  // namespace
@@ -67,6 +65,7 @@ void Game2048MenuUI::_SlideTo(float x, Ease ease) {
 
 void Game2048MenuUI::ExitCurrentGame() {
     if (Location() == e_Ball2048) BallGameMgr::instance().Exit();
+    if (Location() == e_Hex) HexGameMgr::instance().Exit();
 }
 
 void Game2048MenuUI::OnBtnHome() {
@@ -92,10 +91,7 @@ void Game2048MenuUI::OnBtnBall() {
 }
 
 void Game2048MenuUI::OnBtnHex() {
-    const int threshold = GameValueGetter::RequireInt(ValueId::kHexUnlockLevel);
-    if (BallSave().level() < threshold) {
-        return TipUIMgr::instance().SetTipText(fmt::format("Unlock at 2048ball level{0}", threshold));
-    }
+    if (!HexagonItem::IsUnlocked()) return HexagonItem::ShowUnlockTip();
     ExitCurrentGame();
     GameMgr::instance().Open2048Hex();
 }

@@ -4,6 +4,7 @@
 
 #include "content/ball/TubeLayout.h"
 #include "content/kit/Pictures.h"
+#include "content/shared/MergeGameParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/shapes/MeshBuilder.h"
@@ -14,7 +15,6 @@
 namespace yard {
 namespace {
 
-constexpr int kLastPlainId = 13;
 constexpr int kNumberPixels = 192;
 /// To the corners of the octagon that a ball of radius 1 is painted on.
 constexpr float kDiscReach = 1.1f;
@@ -31,7 +31,7 @@ TexturePtr NumberTexture(int ballId) {
         auto picture = std::make_shared<Texture>(IVec2(kNumberPixels));
         picture->hasMipmaps = true;
         if (ballId == 0) return picture;
-        const std::string text = BallNumberText(ballId);
+        const std::string text = MergeNumberText(ballId);
         const float fontSize = text.size() == 1 ? 124 : text.size() == 2 ? 104 : text.size() == 3 ? 84 : 68;
         PaintText(*picture, text, {Vec2(14), Vec2(kNumberPixels - 14)}, fontSize, kWhite, {kBlack, 7});
         return picture;
@@ -58,12 +58,6 @@ ClipPtr Swell(float seconds, std::vector<Clip::Key> keys) {
 }
 
 }  // namespace
-
-std::string BallNumberText(int ballId) {
-    if (ballId <= kLastPlainId) return std::to_string(1 << ballId);
-    constexpr std::string_view kUnits = "KMBTQ";
-    return std::to_string(1 << ballId % 10) + kUnits.at(ballId / 10 - 1);
-}
 
 Color BallHue(int ballId) {
     const BallConfig* row = BallConfigManager::instance().GetConfig(ballId);

@@ -6,8 +6,6 @@
 
 namespace yard {
 
-/// "2", "4" ... "8192", then "16K" ... "512K", "1M" and so on.
-std::string BallNumberText(int ballId);
 /// `pattern` names a picture of assets/art/2048Ball/Art. Ball 0 has no number.
 MaterialPtr BallMaterial(std::string_view pattern, Color hue, int ballId);
 /// The colour of a ball's row in the ball table.

@@ -50,6 +50,15 @@ Color HexToColor(std::string_view hex) {
     return Rgb(rgb);
 }
 
+Color ParseHtmlColor(std::string_view text) {
+    const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
+    if (!text.starts_with('#') || (!hasAlpha && text.size() != std::string_view("#RRGGBB").size())) return Color(0);
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return Color(0);
+    return hasAlpha ? Rgb(value >> 8, static_cast<float>(value & 255) / 255) : Rgb(value);
+}
+
 std::string ColorToHex(Color color) {
     const auto byte = [](float channel) { return std::lrint(Clamp01(channel) * 255); };
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));

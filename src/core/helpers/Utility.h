@@ -26,6 +26,8 @@ std::int64_t LocalSeconds();
 
 /// Reads "RRGGBB" at the start of the text; throws an `Error` when it is not there.
 Color HexToColor(std::string_view hex);
+/// "#RRGGBB" or "#RRGGBBAA"; any other text gives transparent black.
+Color ParseHtmlColor(std::string_view text);
 /// "RRGGBBAA".
 std::string ColorToHex(Color color);
 

@@ -3,8 +3,19 @@
 #include "core/ui/BallAtlasMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "gamedata/GameDataMgr.h"
+#include "shell/windows/WindowMgr.h"
 
 namespace yard {
+
+void AdTipUI::AskUnlessAdsAreOn(std::string_view icon, std::function<void()> playVideo) {
+    if (GameDataMgr::instance().CanPlayAd()) return playVideo();
+    if (auto* prompt = WindowMgr::instance().OpenUI<AdTipUI>(WindowAssetName::AdTipUI)) {
+        prompt->SetIcon(icon, [playVideo](bool isConfirmed) {
+            if (isConfirmed) playVideo();
+        });
+    }
+}
 
 void AdTipUI::SetIcon(std::string_view icon, std::function<void(bool)> callback) {
     m_imgIcon->SetSprite(BallAtlasMgr::instance().GetSprite(icon, BallAtlasMgr::WheelAtlas)).SetNativeSize();

@@ -15,6 +15,9 @@ class AdTipUI : public BaseWindow {
 public:
     using BaseWindow::BaseWindow;
 
+    /// Calls `playVideo` at once, or for an ad-free player once they have agreed.
+    static void AskUnlessAdsAreOn(std::string_view icon, std::function<void()> playVideo);
+
     /// `icon` is a sprite of the wheel's atlas. `callback` runs once the dialog has closed.
     void SetIcon(std::string_view icon, std::function<void(bool)> callback);
     void OnBtnConfirm() { _Answer(true); }

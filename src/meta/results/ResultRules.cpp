@@ -6,6 +6,11 @@
 #include "gamedata/tables/Configs.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/hex/HexGameDataMgr.h"
+#include "games/hex/HexGameEventMgr.h"
+#include "games/hex/HexGameMgr.h"
+#include "games/hex/board/CombineMgr.h"
+#include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 
 namespace yard {
@@ -40,6 +45,38 @@ public:
     }
 };
 
+class HexResults final : public ResultRules {
+public:
+    HexResults()
+        : ResultRules({Ads::RewardVideo_Hexlevelupclaim2, Ads::InterstitialAd_HexLevelUp,
+                       Ads::RewardVideo_Hexgamoverclaim2, BIEventType::HexGameover}) {}
+
+    int Level() const override { return m_data.ScoreLevel(); }
+    int LevelUpReward() const override {
+        return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(HexlevelConfigManager::instance(), Level()));
+    }
+    void OnLevelUpOpened() override { HexGameMgr::instance().ResumeGravity(true); }
+    void TraceLevelUpClaim(const std::string& claim) override {
+        BISDKMgr::instance().TraceEvent(BIEventType::HexLevelUpStart, {claim});
+    }
+    void OnLevelUpPaid() override {
+        HexGameMgr::instance().ResumeGravity(false);
+        CombineMgr::instance().CheckCombine();
+        HexGameEventMgr::instance().FireEvent(HexGameEventType::UpdateHexUI);
+    }
+
+    int Score() const override { return m_data.Score(); }
+    int BestScore() const override { return m_data.BestScore(); }
+    void SetBestScore(int score) override { m_data.setBestScore(score); }
+    int GameOverReward() const override { return GameOverCoins(UpgradeGold(), m_data.GameLevel()); }
+    void EndRun(bool isBackHome) override {
+        HexGameEventMgr::instance().FireEvent(HexGameEventType::HexGameOver, {isBackHome});
+    }
+
+private:
+    HexGameDataMgr& m_data = HexGameDataMgr::instance();
+};
+
 }  // namespace
 
 std::unique_ptr<ResultRules> ResultRules::For(WindowAssetName window) {
@@ -47,6 +84,8 @@ std::unique_ptr<ResultRules> ResultRules::For(WindowAssetName window) {
     switch (window) {
         case BallGameLevelUpUI:
         case BallGameOverUI: return std::make_unique<BallResults>();
+        case HexGameLevelUpUI:
+        case HexGameOverUI: return std::make_unique<HexResults>();
         default: throw Error(fmt::format("no game has a result window named {}", EnumName(window)));
     }
 }

@@ -5,6 +5,7 @@
 #include "building/save/BuildingSaveDataGetter.h"
 #include "core/helpers/EnumName.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/hex/HexGameDataMgr.h"
 
 namespace yard {
 
@@ -26,8 +27,16 @@ BallFacts BallFacts::Read() {
 }
 
 HexFacts HexFacts::Read() {
-    // TODO: fill from HexGameDataMgr.
-    return {};
+    const HexGameDataMgr& data = HexGameDataMgr::instance();
+    return {.stage = data.GameLevel(),
+            .scoreLevel = data.ScoreLevel(),
+            .allPlacedCount = data.HexAllPlacedChessCount(),
+            .stagePlacedCount = data.HexStagePlacedChessCount(),
+            .hammerUses = data.HexHummerUseCount(),
+            .refreshUses = data.HexRefreshUseCount(),
+            .flyUses = data.HexFlyUseCount(),
+            .stageStartTime = data.HexGameLevelStartTime,
+            .scoreLevelStartTime = data.HexScoreLevelStartTime};
 }
 
 BuildingFacts BuildingFacts::Read() {

@@ -17,6 +17,7 @@ struct Activity {
 
 const std::vector<Activity> kActivities = {
     {WindowAssetName::BallUI, MakeBallMove},
+    {WindowAssetName::HexUI, MakeHexMove},
 };
 
 /// Parts of the names of buttons that leave the activity or spend money.

@@ -1,0 +1,167 @@
+// The hexagon game's stored run, its score rules, and the table rows of its current stage.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "core/access/Singleton.h"
+#include "gamedata/BagDataMgr.h"
+#include "gamedata/StoredInt.h"
+
+namespace yard {
+
+struct HexballspawnballrangeConfig;
+struct HexballunlockConfig;
+struct HexInfo;
+struct HexlevelConfig;
+
+struct HexInfoRecord {
+    int id = 0;
+    int lvIndex = 0;
+
+    bool operator==(const HexInfoRecord&) const = default;
+};
+
+struct HexRecord {
+    std::vector<HexInfoRecord> HexInfoRecords;
+};
+
+class HexGameDataMgr : public Singleton<HexGameDataMgr> {
+public:
+    static constexpr int MaxGameLevelInt = 100;
+    static constexpr int HammerItemId = BagDataMgr::kHammerItemId;
+    static constexpr int RefreshItemId = BagDataMgr::kRefreshItemId;
+    /// How far the camera stands back on a tall screen.
+    static constexpr float WindowOffset = 9;
+    /// Stored for a piece, an orientation or a cell that is not there.
+    static constexpr int kNone = -1;
+
+    void Init() { InitData(); }
+    void InitData();
+    /// Throws an `Error` when the stage lacks a row or a tuning value.
+    void RefreshConfigData();
+    /// Begins a new run.
+    void ResetData();
+    /// Books a merge whose result has level `lvIndex`; true when the score level rose.
+    bool OnCombine(int lvIndex, int combo);
+    /// Books a stage win.
+    void GameLvUp();
+    void RefreshHexRecord(const std::map<int, HexInfo>& board);
+    const HexRecord& Record() const { return m_record; }
+    float ExpAmount() const;
+
+    int Score() const { return m_score.Get(); }
+    void setScore(int score) { m_score.Set(score); }
+    int BestScore() const { return m_bestScore.Get(); }
+    void setBestScore(int score) { m_bestScore.Set(score); }
+    int ScoreLevel() const { return m_ScoreLevel.Get(); }
+    int Exp() const { return m_exp.Get(); }
+    /// The stage.
+    int GameLevel() const { return m_gameLevel.Get(); }
+    int MaxGameLevel() const { return m_maxGameLevel.Get(); }
+    int StartLevel() const { return m_startLevel.Get(); }
+    /// The highest piece level made in this run.
+    int CurrentMaxComLv() const { return m_currentMaxComLv.Get(); }
+    void setCurrentMaxComLv(int level);
+
+    // The waiting move; a level of 0 or less is no piece.
+    int ChessOneLvIndex() const { return m_chessOneLvIndex.Get(); }
+    void setChessOneLvIndex(int level) { m_chessOneLvIndex.Set(level); }
+    int ChessTwoLvIndex() const { return m_chessTwoLvIndex.Get(); }
+    void setChessTwoLvIndex(int level) { m_chessTwoLvIndex.Set(level); }
+    int ChessDir() const { return m_chessDir.Get(); }
+    void setChessDir(int direction) { m_chessDir.Set(direction); }
+
+    // The bounds of a dealt level, never above the highest made.
+    int ChessOneMiniLv() const { return std::min(m_chessOneMiniLv, CurrentMaxComLv()); }
+    int ChessTwoMiniLv() const { return std::min(m_chessTwoMiniLv, CurrentMaxComLv()); }
+    int ChessMaxLv() const { return std::min(m_chessMaxLv, CurrentMaxComLv()); }
+
+    int HexHummerCount() const { return BagDataMgr::instance().GetItemCnt(HammerItemId); }
+    void setHexHummerCount(int count) { _SetBagCount(HammerItemId, count); }
+    int HexRefreshCount() const { return BagDataMgr::instance().GetItemCnt(RefreshItemId); }
+    void setHexRefreshCount(int count) { _SetBagCount(RefreshItemId, count); }
+
+    int HexHummerUseCount() const { return m_hummerUseCount.Get(); }
+    void setHexHummerUseCount(int count) { m_hummerUseCount.Set(count); }
+    int HexRefreshUseCount() const { return m_refreshUseCount.Get(); }
+    void setHexRefreshUseCount(int count) { m_refreshUseCount.Set(count); }
+    int HexFlyUseCount() const { return m_flyUseCount.Get(); }
+    void setHexFlyUseCount(int count) { m_flyUseCount.Set(count); }
+    int HexAllPlacedChessCount() const { return m_allPlacedChessCount.Get(); }
+    int HexStagePlacedChessCount() const { return m_stagePlacedChessCount.Get(); }
+    void CountPlacedChess();
+    /// The cell whose piece carries the plane.
+    int PlanePlacedChessId() const { return m_planePlacedChessId.Get(); }
+    void setPlanePlacedChessId(int id) { m_planePlacedChessId.Set(id); }
+
+    // Stored as 0 while true, so that a fresh install has them all.
+    bool IsFirstEnterGame() const { return m_firstEnterGame.Get() == 0; }
+    void setIsFirstEnterGame(bool isPending) { m_firstEnterGame.Set(!isPending); }
+    bool IsFirstrTriggerPlane() const { return m_firstTriggerPlane.Get() == 0; }
+    void setIsFirstrTriggerPlane(bool isPending) { m_firstTriggerPlane.Set(!isPending); }
+    bool IsFirstShowPlanePop() const { return m_firstShowPlanePop.Get() == 0; }
+    void setIsFirstShowPlanePop(bool isPending) { m_firstShowPlanePop.Set(!isPending); }
+    bool IsFirstCreateDoubleChess() const { return m_firstCreateDoubleChess.Get() == 0; }
+    void setIsFirstCreateDoubleChess(bool isPending) { m_firstCreateDoubleChess.Set(!isPending); }
+    bool IsNoviceProtection() const { return m_noviceProtection.Get() == 0; }
+    void setIsNoviceProtection(bool isOn) { m_noviceProtection.Set(!isOn); }
+
+    // Set by `RefreshConfigData`.
+    const HexlevelConfig* CurrentLevelConfig = nullptr;
+    const HexballspawnballrangeConfig* CurrentSpawnConfig = nullptr;
+    const HexballunlockConfig* CurrentUnlockConfig = nullptr;
+    int CurrentTargetLv = 0;
+    int TriggerPlaneNum = 0;
+    int LastChessTriggerPlane = 0;
+    int CleanChessNum = 0;
+    int AddHammerNum = 0;
+    int AddRefreshNum = 0;
+    int CloseProtectLv = 0;
+    int FirstTriggerPlaneNum = 0;
+    int TriggerSinglePlaneComNum = 0;
+    int TriggerSinglePlaneChessNum = 0;
+    int DeadPlaneCD = 0;
+
+    // Shared by the scene's parts, and never stored.
+    float HexGameLevelStartTime = 0;
+    float HexScoreLevelStartTime = 0;
+    float HexColliderR = 0;
+    float HexColliderD = 0;
+    bool IsSpecialScreen = false;
+
+private:
+    static void _SetBagCount(int itemId, int count);
+    void _LoadRecord();
+    void _ReadTuningValues();
+
+    StoredInt m_score{"hex_score"};
+    StoredInt m_bestScore{"hex_bestScore"};
+    StoredInt m_ScoreLevel{"hex_Scorelevel"};
+    StoredInt m_exp{"hex_exp"};
+    StoredInt m_gameLevel{"hex_Gamelevel"};
+    StoredInt m_maxGameLevel{"hex_MaxGamelevel"};
+    StoredInt m_startLevel{"HexStartLevel"};
+    StoredInt m_chessOneLvIndex{"HexChessOneLv"};
+    StoredInt m_chessTwoLvIndex{"HexChessTwoLv"};
+    StoredInt m_chessDir{"HexChessDir"};
+    StoredInt m_currentMaxComLv{"HexCurrentMaxComLvStr"};
+    StoredInt m_hummerUseCount{"HexHammerUseCountStr"};
+    StoredInt m_refreshUseCount{"HexRefreshUseCountStr"};
+    StoredInt m_flyUseCount{"HexFlyUseCountStr"};
+    StoredInt m_allPlacedChessCount{"HexAllPlaedHexCount"};
+    StoredInt m_stagePlacedChessCount{"HexStagePlaedHexCount"};
+    StoredInt m_planePlacedChessId{"HexPlanePlacedChessIdStr"};
+    StoredInt m_firstEnterGame{"HexFirstEnterGameGuideStr"};
+    StoredInt m_firstTriggerPlane{"HexFirstTriggerPlane"};
+    StoredInt m_firstShowPlanePop{"HexFirstShowPlanePopStr"};
+    StoredInt m_firstCreateDoubleChess{"HexFirstCreateDoubleChessStr"};
+    StoredInt m_noviceProtection{"HexNoviceProtectionStr"};
+    HexRecord m_record;
+    int m_chessOneMiniLv = 0;
+    int m_chessTwoMiniLv = 0;
+    int m_chessMaxLv = 0;
+};
+
+}  // namespace yard

@@ -1,0 +1,42 @@
+// The hexagon game, started on a prepared board, and the gestures that play it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/Game.h"
+
+namespace yard {
+
+class SceneObject;
+
+/// The level on each occupied cell.
+using HexBoard = std::map<int, int>;
+
+HexBoard CurrentHexBoard();
+Vec2 ScreenPointOf(const SceneObject& object);
+Vec2 ScreenPointOfCell(int cell);
+/// Drags the waiting move until its first piece is `miss` world units off the middle of `cell`, and lets go.
+void DropHexMove(Game& game, int cell, float seconds = 0.2f, Vec2 miss = Vec2(0));
+
+struct HexSetup {
+    HexBoard board;
+    /// The waiting move: one level, or those of a pair that lies in a row with the first on the right.
+    std::vector<int> move = {1};
+    /// On top of a save whose guides are all done and whose novice protection is over.
+    std::map<std::string, int> prefs;
+    IVec2 screen{720, 1280};
+};
+
+class HexGame : public Game {
+public:
+    explicit HexGame(const HexSetup& setup = {});
+
+    /// Until the next move waits; false when none comes.
+    bool WaitForMove(float seconds = 12);
+    /// What the save holds now.
+    HexBoard StoredBoard() const;
+};
+
+}  // namespace yard
