@@ -20,6 +20,7 @@ void RegisterShellContent() {
     RegisterTemplate("Common/UI/Prefab/LoadingUI", BuildLoadingWindow);
     RegisterTemplate("Common/UI/Prefab/ConfirmUI", BuildConfirmDialog);
     RegisterTemplate("Common/UI/Prefab/panel_console", BuildConsole);
+    RegisterTemplate("Common/UI/Prefab/MainUI", BuildHomeWindow);
     RegisterMaterial(MaterialDefine::UIGray, "Gray");
     RegisterMaterial(MaterialDefine::UIGrayFill, "GrayFill");
     RegisterMaterial("WheelFortune/Mat/DefaultUIMaterial", "Transparent");

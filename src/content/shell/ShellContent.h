@@ -18,5 +18,6 @@ void BuildBootScene(SceneObject& root);
 void BuildLoadingWindow(SceneObject& root);
 void BuildConfirmDialog(SceneObject& root);
 void BuildConsole(SceneObject& root);
+void BuildHomeWindow(SceneObject& root);
 
 }  // namespace yard

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Display.h"
+#include "engine/system/Prefs.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/controls/Button.h"
+#include "shell/windows/MainUI.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/Game.h"
+
+namespace yard {
+namespace {
+
+using Window = WindowAssetName;
+
+struct HomeWindowTest : testing::Test {
+    MainUI& Open() {
+        game.WaitUntilLoaded();
+        while (WindowMgr::instance().GetStackTopWindow() != Window::None) WindowMgr::instance().CloseStackUI();
+        MainUI& home = *WindowMgr::instance().OpenUI<MainUI>(Window::BuildingGamesPanel);
+        game.Frames(2);
+        if (const char* shot = std::getenv("HOME_WINDOW_SHOT")) SaveScreenshot(shot);
+        return home;
+    }
+
+    Game game;
+};
+
+TEST_F(HomeWindowTest, ShowsTheCoinsTheGamesAndTheTownAndLeadsToTheWheel) {
+    Prefs::SetInt("Coin", 12'345);
+    Open();
+    EXPECT_TRUE(game.Shows("12345") || game.Shows("12.3K") || game.Shows("12K"))
+        << testing::PrintToString(game.Texts());
+    EXPECT_TRUE(game.Shows("0%"));
+    EXPECT_TRUE(game.CanTap("NoAds") && game.CanTap("Wheel") && game.CanTap("BallCard") && game.CanTap("Town"));
+    EXPECT_FALSE(game.CanTap("Store"));
+    game.Play("tap Wheel \n wait 1");
+    EXPECT_TRUE(game.IsOpen(Window::WheelFortuneUIPanel));
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(HomeWindowTest, TheAdFreeOfferGoesOnceAdvertisementsAreOffAndCloseLeavesTheWindow) {
+    Prefs::SetInt("ForbidAd", 1);
+    Open();
+    EXPECT_FALSE(game.CanTap("NoAds"));
+    game.Play("tap Close \n wait 1");
+    EXPECT_FALSE(game.IsOpen(Window::BuildingGamesPanel));
+}
+
+struct ScreenShape {
+    IVec2 size;
+    Vec2 shift;
+    float scale;
+};
+
+TEST(HomeWindowShapeTest, TheCloseButtonFollowsTheScreensShape) {
+    // 1080 x 1920 keeps the canvas's ratio; 2340 is 1.21875 times as high, and past 1.8 the button also moves in.
+    for (const auto& [size, shift, scale] : {ScreenShape{{720, 1280}, {0, 0}, 1}, ScreenShape{{1080, 1920}, {0, 0}, 1},
+                                             ScreenShape{{1080, 2340}, {-5, -10}, 1.21875f}}) {
+        AppConfig config = Game::DefaultConfig();
+        config.screenSize = size;
+        Game game({}, config);
+        game.WaitUntilLoaded();
+        MainUI& home = *WindowMgr::instance().OpenUI<MainUI>(Window::BuildingGamesPanel);
+        UIRect& close = *home.m_btnClose->Object().Get<UIRect>();
+        const Vec2 designed = close.AnchoredPosition();
+        game.Frames();
+        const Vec2 expected(designed.x + shift.x, designed.y * scale + shift.y);
+        EXPECT_NEAR(close.AnchoredPosition().x, expected.x, 0.01f) << size.y;
+        EXPECT_NEAR(close.AnchoredPosition().y, expected.y, 0.01f) << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace yard
