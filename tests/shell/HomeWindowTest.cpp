@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/Display.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
@@ -19,7 +18,7 @@ struct HomeWindowTest : testing::Test {
         while (WindowMgr::instance().GetStackTopWindow() != Window::None) WindowMgr::instance().CloseStackUI();
         MainUI& home = *WindowMgr::instance().OpenUI<MainUI>(Window::BuildingGamesPanel);
         game.Frames(2);
-        if (const char* shot = std::getenv("HOME_WINDOW_SHOT")) SaveScreenshot(shot);
+        TestApp::KeepPicture("home");
         return home;
     }
 

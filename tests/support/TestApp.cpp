@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/render/Display.h"
 #include "engine/system/Time.h"
 
 namespace yard {
@@ -65,6 +66,12 @@ std::string TestApp::Errors() const {
         if (entry.level >= LogLevel::Error) errors += entry.message + '\n';
     }
     return errors;
+}
+
+void TestApp::KeepPicture(std::string_view name) {
+    if (const char* folder = std::getenv("MERGEYARD_SHOTS"); folder && *folder) {
+        SaveScreenshot(std::filesystem::path(folder) / fmt::format("{}.png", name));
+    }
 }
 
 }  // namespace yard
