@@ -19,6 +19,10 @@ Vec2 ScreenPointOf(const SceneObject& object);
 Vec2 ScreenPointOfCell(int cell);
 /// Drags the waiting move until its first piece is `miss` world units off the middle of `cell`, and lets go.
 void DropHexMove(Game& game, int cell, float seconds = 0.2f, Vec2 miss = Vec2(0));
+/// Empties the board and puts these pieces on it, as the game does with a saved board.
+void LayOutHexBoard(const HexBoard& board);
+/// Where the board's record keeping disagrees with the pieces on it, one line each; empty when it agrees.
+std::string HexBoardFaults();
 
 struct HexSetup {
     HexBoard board;
@@ -35,6 +39,9 @@ public:
 
     /// Until the next move waits; false when none comes.
     bool WaitForMove(float seconds = 12);
+    /// Until the next move waits, claiming every score level-up on the way; false when none comes. `isOver` can
+    /// say more exactly when the round is over.
+    bool PlayOutRound(float seconds = 30, const std::function<bool()>& isOver = {});
     /// What the save holds now.
     HexBoard StoredBoard() const;
 };
