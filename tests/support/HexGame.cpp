@@ -104,7 +104,8 @@ HexGame::HexGame(const HexSetup& setup) : Game({.firstScene = MainGameTypeDefine
     for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
     auto records = nlohmann::json::array();
     for (const auto& [id, level] : setup.board) records.push_back({{"id", id}, {"lvIndex", level}});
-    Prefs::SetString("hexList", nlohmann::json{{"HexInfoRecords", records}}.dump());
+    Prefs::SetString("hexList",
+                     setup.boardText.empty() ? nlohmann::json{{"HexInfoRecords", records}}.dump() : setup.boardText);
     WaitUntilLoaded();
     Wait(0.3f);
 }

@@ -26,6 +26,8 @@ std::string HexBoardFaults();
 
 struct HexSetup {
     HexBoard board;
+    /// Stored in place of `board`, when there is one.
+    std::string boardText;
     /// The waiting move: one level, or those of a pair that lies in a row with the first on the right.
     std::vector<int> move = {1};
     /// On top of a save whose guides are all done and whose novice protection is over.
