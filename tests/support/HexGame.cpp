@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/render/Camera.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "games/hex/HexGameMgr.h"
 #include "games/hex/board/ChessSpawner.h"
@@ -102,12 +103,24 @@ HexGame::HexGame(const HexSetup& setup) : Game({.firstScene = MainGameTypeDefine
     Prefs::SetInt("HexChessOneLv", setup.move.empty() ? -1 : setup.move[0]);
     Prefs::SetInt("HexChessTwoLv", setup.move.size() < 2 ? -1 : setup.move[1]);
     for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
+    if (!setup.values.empty()) _OverrideValues(setup.values);
     auto records = nlohmann::json::array();
     for (const auto& [id, level] : setup.board) records.push_back({{"id", id}, {"lvIndex", level}});
     Prefs::SetString("hexList",
                      setup.boardText.empty() ? nlohmann::json{{"HexInfoRecords", records}}.dump() : setup.boardText);
     WaitUntilLoaded();
     Wait(0.3f);
+}
+
+/// A copy of the value table in the save folder stands in for the shipped one.
+void HexGame::_OverrideValues(const std::map<int, int>& values) const {
+    constexpr char kTable[] = "data/valueconfig.json";
+    auto rows = nlohmann::json::parse(Files::Read(Files::AssetDir() / kTable).value());
+    for (auto& row : rows) {
+        if (const auto value = values.find(row.at("id")); value != values.end()) row["value"] = value->second;
+    }
+    std::filesystem::create_directories(SaveDir() / "data");
+    Files::Write(SaveDir() / kTable, rows.dump());
 }
 
 bool HexGame::WaitForMove(float seconds) {

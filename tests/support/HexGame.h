@@ -32,6 +32,8 @@ struct HexSetup {
     std::vector<int> move = {1};
     /// On top of a save whose guides are all done and whose novice protection is over.
     std::map<std::string, int> prefs;
+    /// Tuning values that differ from the shipped ones, by id.
+    std::map<int, int> values;
     IVec2 screen{720, 1280};
 };
 
@@ -46,6 +48,9 @@ public:
     bool PlayOutRound(float seconds = 30, const std::function<bool()>& isOver = {});
     /// What the save holds now.
     HexBoard StoredBoard() const;
+
+private:
+    void _OverrideValues(const std::map<int, int>& values) const;
 };
 
 }  // namespace yard
