@@ -15,9 +15,10 @@
 namespace yard {
 namespace {
 
-AppConfig ConfigFor(IVec2 screen) {
+AppConfig ConfigFor(const HexSetup& setup) {
     AppConfig config = TestApp::DefaultConfig();
-    config.screenSize = screen;
+    config.screenSize = setup.screen;
+    config.seed = setup.seed;
     return config;
 }
 
@@ -95,7 +96,7 @@ std::string HexBoardFaults() {
     return faults;
 }
 
-HexGame::HexGame(const HexSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Hex}, ConfigFor(setup.screen)) {
+HexGame::HexGame(const HexSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Hex}, ConfigFor(setup)) {
     for (const char* flag : {"HexFirstEnterGameGuideStr", "HexFirstTriggerPlane", "HexFirstShowPlanePopStr",
                              "HexFirstCreateDoubleChessStr", "HexNoviceProtectionStr"}) {
         Prefs::SetInt(flag, 1);

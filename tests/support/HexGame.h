@@ -35,6 +35,7 @@ struct HexSetup {
     /// Tuning values that differ from the shipped ones, by id.
     std::map<int, int> values;
     IVec2 screen{720, 1280};
+    std::uint64_t seed = 1;
 };
 
 class HexGame : public Game {
