@@ -11,7 +11,8 @@ namespace yard {
 
 class Ball;
 
-/// A ball of a prepared board, placed in its tube's ball root: the floor is at y 0, the drop point at 7.8, the walls at x -3.2 and 3.2.
+/// A ball of a prepared board, placed in its tube's ball root: the floor is at y 0, the drop point at 7.8, the walls at
+/// x -3.2 and 3.2.
 struct BoardBall {
     int id = 1;
     Vec2 place{0};

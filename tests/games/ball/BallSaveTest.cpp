@@ -12,9 +12,9 @@ namespace {
 using testing::ElementsAre;
 
 /// A run well under way, whose numbers must outlive whatever became of its board.
-const std::map<std::string, int> kRunNumbers = {
-    {"ball_level", 7}, {"ball_exp", 4}, {"ball_bestScore", 900}, {"ball_score", 120}, {"lockBallCfgId", 3},
-    {"TotalPlaneCnt", 2}, {"UsePlaneTipGuide", 1}};
+const std::map<std::string, int> kRunNumbers = {{"ball_level", 7},      {"ball_exp", 4},      {"ball_bestScore", 900},
+                                                {"ball_score", 120},    {"lockBallCfgId", 3}, {"TotalPlaneCnt", 2},
+                                                {"UsePlaneTipGuide", 1}};
 
 void ExpectRunNumbers() {
     const BallGameData& data = BallSave();
