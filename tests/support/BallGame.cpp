@@ -25,6 +25,12 @@ std::string BoardText(const std::vector<BoardBall>& board) {
     return nlohmann::json{{"m_listBalls", balls}}.dump();
 }
 
+AppConfig ConfigFor(std::uint64_t seed) {
+    AppConfig config = TestApp::DefaultConfig();
+    config.seed = seed;
+    return config;
+}
+
 }  // namespace
 
 std::vector<BoardBall> RowsOf(int id, int rows, int perRow) {
@@ -54,7 +60,9 @@ std::vector<int> BoardIds() {
     return ids;
 }
 
-BallGame::BallGame(const BallSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Ball2048}) {
+BallGame::BallGame(const BallSetup& setup)
+    : Game({.firstScene = MainGameTypeDefine::e_Ball2048}, ConfigFor(setup.seed)) {
+    dice = RandomSource(setup.seed);
     Prefs::SetString("ballList", BoardText(setup.board));
     Prefs::SetInt("nextBallId", setup.next);
     if (std::ranges::any_of(setup.board, &BoardBall::hasPlane)) {

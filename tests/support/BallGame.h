@@ -28,6 +28,8 @@ struct BallSetup {
     std::map<std::string, int> prefs;
     /// Keys taken out of the save last.
     std::vector<std::string> absent;
+    /// Of the game and of the test's own dice.
+    std::uint64_t seed = 1;
 };
 
 /// A board made of rows of balls of one id that fill the tube from the floor up, side by side.
