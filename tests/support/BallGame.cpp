@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
@@ -72,6 +73,10 @@ BallGame::BallGame(const BallSetup& setup)
     for (const auto& [key, text] : setup.texts) Prefs::SetString(key, text);
     for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
     for (const std::string& key : setup.absent) Prefs::DeleteKey(key);
+    for (const auto& [name, text] : setup.files) {
+        std::filesystem::create_directories((SaveDir() / name).parent_path());
+        Files::Write(SaveDir() / name, text);
+    }
     WaitUntilLoaded();
     WaitForBall();
 }

@@ -26,6 +26,8 @@ struct BallSetup {
     /// Set on top of the board; they may replace it, such as "ballList".
     std::map<std::string, std::string> texts;
     std::map<std::string, int> prefs;
+    /// Files of the save folder, such as a table that replaces the shipped one.
+    std::map<std::string, std::string> files;
     /// Keys taken out of the save last.
     std::vector<std::string> absent;
     /// Of the game and of the test's own dice.
