@@ -73,8 +73,8 @@ void ConsolePanel::WriteLog(std::string_view msg) {
 }
 
 void ConsolePanel::LogCallback(std::string_view condition, std::string_view stackTrace, LogLevel type) {
-    const std::string entry = type == LogLevel::Error ? fmt::format("{}\n{} ", condition, stackTrace)
-                                                      : std::string(condition);
+    const std::string entry =
+        type == LogLevel::Error ? fmt::format("{}\n{} ", condition, stackTrace) : std::string(condition);
     _Append(*logTextList, logLines, kLogLines, entry);
 }
 
