@@ -68,7 +68,7 @@ void AddLeft(SceneObject& root, BuildingMainUIPanel& window) {
     auto& button = kit::FeatureButton(buff, "BtnLongBuff", "CoinPile", "COINS x2", kit::Top(0, -56), kSideButton);
     window.btnLongBuff = button;
     SceneObject& face = kit::FaceOf(button);
-    kit::Icon(face, "video", "Video", kit::TopRight(6, 4), 46);
+    kit::Icon(face, "video", "Video", kit::TopRight(-6, 0), 44);
     SceneObject& tag = kit::Panel(face, "BgRight", kit::Bottom(0, -26), {150, 40}, kit::kTeal, 20);
     window.longBuffDescText =
         kit::Outlined(tag, "durationText", "add 5 mins", {0, 1}, 26, kWhite, kit::Secondary.textOutline, 140);
@@ -92,8 +92,8 @@ void AddRight(SceneObject& root, BuildingMainUIPanel& window) {
     window.shortBuffIcons = {kit::Icon(bg, "supermanIcon", Icon("Hero"), {0, 10}, 90),
                              kit::Icon(bg, "goldBrikeIcon", Icon("GoldBrick"), {0, 10}, 90),
                              kit::Icon(bg, "speedUpIcon", Icon("Bolt"), {0, 10}, 90)};
-    kit::Icon(face, "video", "Video", kit::TopRight(6, 4), 46);
-    window.shortBuffCountDownText = Timer(bg, "countDownBG", kit::Bottom(0, -26), 120);
+    kit::Icon(face, "video", "Video", kit::TopRight(-6, 0), 44);
+    window.shortBuffCountDownText = Timer(bg, "countDownBG", kit::Bottom(0, -34), 120);
     kit::Pulse(face, 0.04f);
 
     window.btnSelect = kit::FeatureButton(right, "BtnSelect", Icon("Map"), "TOWNS", kit::Top(0, -220), 100);

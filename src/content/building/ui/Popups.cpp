@@ -15,6 +15,7 @@ namespace yard {
 namespace {
 
 constexpr Vec2 kCard{580, 720};
+constexpr float kTitleWidth = 380;
 
 std::string Icon(std::string_view name) {
     return "building/ui/icons/" + std::string(name);
@@ -33,8 +34,11 @@ Text& CoinAmount(SceneObject& card, BuildingCoinWindow& window, kit::Place place
 void BuildShortBuffWindow(SceneObject& root) {
     auto& window = root.Add<BuildingShortBuffPanel>();
     SceneObject& card = kit::Dialog(root, kCard);
-    SceneObject& titles = kit::Node(card, "titlebg");
     kit::Sunburst(card, {0, 150}, 420, kit::kGold);
+    // One ribbon, with the three titles in the place of its own.
+    Text& ribbonText = kit::Title(card);
+    SceneObject& titles = *ribbonText.Object().Parent();
+    titles.SetName("titlebg");
     struct Offer {
         const char* root;
         const char* title;
@@ -54,9 +58,11 @@ void BuildShortBuffWindow(SceneObject& root) {
         SceneObject& item = kit::Node(card, offer.root);
         kit::Bob(kit::Icon(item, "Icon", offer.art, {0, 150}, 230).Object());
         kit::Paragraph(item, "Details", offer.details, {0, -40}, {480, 110}, 34);
-        window.items[i] = {item, kit::Title(titles, offer.heading)};
-        window.items[i].title->Object().SetName(offer.title);
+        Text& title = kit::Outlined(titles, offer.title, offer.heading, {0, 12}, 48, kWhite, kit::Primary.textOutline,
+                                    kTitleWidth);
+        window.items[i] = {item, title};
     }
+    kit::Hidden(ribbonText);
     window.btnClaim = kit::VideoButton(card, "BtnAD", "GET IT", kit::Bottom(0, 170), {380, 112});
     window.btnNoThanks = kit::TextButton(card, "BtnNoThanke", "No, thanks", kit::Bottom(0, 70));
 }
