@@ -88,6 +88,17 @@ TEST_F(BuildingWindows, ADeclinedOfferMovesOnAtOnceAndAgainWhenTheNextOpens) {
     play.Play("tap BtnShortBuff \n wait 1 \n expect text DOUBLE SPEED");
 }
 
+TEST_F(BuildingWindows, AFailedVideoGivesNoBuffAndLeavesTheOfferOpen) {
+    BuildingGame& play = Enter();
+    DesktopAdNetwork::Installed().failsToShow = true;
+    play.Play("tap BtnShortBuff \n wait 1 \n tap BtnAD \n wait 1");
+    DesktopAdNetwork::Installed().failsToShow = false;
+    EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingShortBuffPanel));
+    EXPECT_FALSE(BuildingGame::World().ADSuperManIsHere());
+    EXPECT_EQ(GlobalOperater::curShortBuffType(), superman);
+    EXPECT_TRUE(play.CanTap("BtnShortBuff"));
+}
+
 TEST_F(BuildingWindows, WithoutVideosNeitherBuffIsOffered) {
     BuildingGame& play = Enter();
     DesktopAdNetwork::Installed().hasAdvertisements = false;
