@@ -3,19 +3,24 @@
 
 #include "building/BuildingLogicWorld.h"
 #include "building/BuildingManager.h"
+#include "building/data/BuildingDB.h"
 #include "building/economy/GlobalOperater.h"
 #include "building/economy/GoldEarningLvManager.h"
 #include "building/economy/PlayerLvManager.h"
 #include "building/save/BuildingGuideManager.h"
 #include "building/ui/BuildingHostingPanel.h"
 #include "building/ui/BuildingMainUIPanel.h"
+#include "building/ui/BuildingState.h"
+#include "content/building/ui/BuildingWindows.h"
 #include "core/helpers/Saturate.h"
 #include "desktop/DesktopAdNetwork.h"
+#include "engine/animation/Animator.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
+#include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BuildingGame.h"
@@ -229,6 +234,20 @@ TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
     ASSERT_TRUE(play.IsOpen(WindowAssetName::RemoveAdsUI));
     play.Play("tap OfferClose \n wait 1");
     EXPECT_TRUE(play.IsOpen(WindowAssetName::WheelFortuneUIPanel));
+}
+
+TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
+    BuildingGame& play = Enter();
+    const int total = BuildingDB::instance().GetModelOfBuilding(1)->totalElem();
+    SceneObject& widget = BuildingProgressWidget(MainWindow().Object(), {});
+    for (const auto& [progress, text] : {std::pair{total - 1, "99%"}, std::pair{total, "100%"}}) {
+        BuildingRecord().currentBuildingProgress = progress;
+        widget.Get<BuildingState>()->Refresh();
+        play.Frames();
+        EXPECT_TRUE(play.Shows(text)) << progress;
+        EXPECT_EQ(widget.Get<Animator>()->IsEnabled(),
+                  progress == total || GameDataMgr::instance().CanUpgradeBuildingParam());
+    }
 }
 
 }  // namespace
