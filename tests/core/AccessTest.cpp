@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/access/IDAllocer.h"
 #include "core/access/ManualSingleton.h"
 #include "core/access/SingletonMono.h"
 #include "core/pools/DicObjPool.h"
 #include "core/pools/ObjArrayPool.h"
 #include "core/pools/StackObjPool.h"
+#include "core/timing/CoroutineAgent.h"
 #include "engine/scene/Scenes.h"
 #include "support/TestApp.h"
 
@@ -60,6 +62,31 @@ TEST(Singletons, AComponentIsFoundOrElseMadeAndKeptAcrossScenes) {
     Scenes::Load("Empty");
     app.Frames();
     EXPECT_EQ(&Conductor::instance(), made.Get());
+}
+
+TEST(Singletons, TheRoutineHostOutlivesScenesUntilDestroyed) {
+    TestApp app;
+    Scenes::Register("Empty", [](SceneObject&) {});
+    const Ref<CoroutineAgent> agent = CoroutineAgent::Instance();
+    EXPECT_EQ(agent->Object().Name(), "CoroutineAgent");
+    Scenes::Load("Empty");
+    app.Frames();
+    EXPECT_EQ(&CoroutineAgent::Instance(), agent.Get());
+    CoroutineAgent::Destroy();
+    app.Frames();
+    EXPECT_FALSE(agent);
+    EXPECT_TRUE(CoroutineAgent::Instance().Object().IsActive());
+}
+
+TEST(Ids, CountUpFromTheStartUntilReset) {
+    IDAllocer_Int32 npcs(50000);
+    IDAllocer_uint others(1);
+    std::vector<std::int64_t> ids;
+    for (int index = 0; index < 3; ++index) ids.push_back(npcs.AllocID());
+    for (int index = 0; index < 2; ++index) ids.push_back(others.AllocID());
+    npcs.Reset();
+    ids.push_back(npcs.AllocID());
+    EXPECT_THAT(ids, testing::ElementsAre(50000, 50001, 50002, 1, 2, 50000));
 }
 
 TEST(ObjectPools, ResetAndKeepTheirOrderAndCap) {

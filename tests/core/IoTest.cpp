@@ -67,6 +67,26 @@ TEST(ByteBuffer, LayoutGrowthAndCompaction) {
     EXPECT_FALSE(buffer.GetCopyOfContent());
 }
 
+TEST(ByteBuffer, GrowsByTwiceTheWriteAndHandsOutItsStore) {
+    BufferHelper buffer;
+    buffer.WriteRawData(std::vector<std::uint8_t>(1000, 7));
+    EXPECT_EQ(buffer.Capacity(), 1024u);
+    std::vector<std::uint8_t> more(100, 9);
+    more[0] = 2;
+    buffer.WriteRawData(more);
+    EXPECT_EQ(buffer.Capacity(), 1200u);
+    EXPECT_EQ(buffer.ByteBuffer()[999], 7);
+    EXPECT_EQ(buffer.Read(1, 999), std::vector<std::uint8_t>{7});
+    EXPECT_FALSE(buffer.ReadBool());
+    const BufferHelper::Bytes* store = nullptr;
+    EXPECT_EQ(buffer.GetSendBuffer(store), 99u);
+    EXPECT_EQ(store, &buffer.ByteBuffer());
+    EXPECT_EQ(buffer.GetSendBuffer().size(), 99u);
+    EXPECT_EQ(buffer.GetSendBuffer(store), 0u);
+    EXPECT_EQ(store, nullptr);
+    EXPECT_TRUE(buffer.GetSendBuffer().empty());
+}
+
 TEST(ByteBuffer, RefusesLengthsThatTheBytesCannotHold) {
     TestApp app;
     BufferHelper buffer;
