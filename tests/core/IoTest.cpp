@@ -28,6 +28,16 @@ TEST(JsonRecords, RoundTripInFieldOrder) {
     const auto uneven = FromJsonText<Serialization<int, int>>(R"({"keys":[2,1,3],"values":[7,8]})").ToDictionary();
     EXPECT_THAT(std::vector(uneven.begin(), uneven.end()), ElementsAre(std::pair(2, 7), std::pair(1, 8)));
     EXPECT_THROW(ParseJson(std::string(100'000, '[')), JsonError);
+    OrderedMap<int, int> bag;
+    bag.Add(10001, 25);
+    bag.Add(20000, 3);
+    const std::string bagText = ToJsonText(Serialization<int, int>(bag));
+    EXPECT_EQ(bagText, R"({"keys":[10001,20000],"values":[25,3]})");
+    const auto readBack = FromJsonText<Serialization<int, int>>(bagText).ToDictionary();
+    EXPECT_THAT(std::vector(readBack.begin(), readBack.end()), ElementsAre(std::pair(10001, 25), std::pair(20000, 3)));
+    using Bag = Serialization<int, int>;
+    EXPECT_THROW(FromJsonText<Bag>(R"({"keys":[1,1],"values":[2,3]})"), JsonError);
+    EXPECT_EQ(ToJsonText(Serialization<int>()), R"({"target":[]})");
 }
 
 TEST(Logging, WritesByLevel) {
