@@ -64,8 +64,9 @@ public:
     std::vector<float> ReadFloatList() { return _ReadList(&BufferHelper::ReadFloat); }
     std::vector<std::string> ReadStrList() { return _ReadList(&BufferHelper::ReadStr); }
 
+    /// The count comes from the buffer; `count` is not used.
     template <class T>
-    std::vector<T> ReadEnumList() {
+    std::vector<T> ReadEnumList([[maybe_unused]] int count = 0) {
         std::vector<T> list;
         for (const std::int32_t number : ReadInt32List()) list.push_back(static_cast<T>(number));
         return list;
@@ -76,6 +77,9 @@ public:
     /// The unread bytes, which stay unread.
     ByteSpan Unread() const { return ByteSpan(m_buffer).subspan(m_iRead, GetSendBuffeLength()); }
     std::optional<Bytes> GetCopyOfContent() const;
+    /// How many bytes are unread; `sendBuffer` is the store itself, where they begin at `ReadIndex`, or null when
+    /// there are none. Nothing is consumed.
+    std::size_t GetSendBuffer(const Bytes*& sendBuffer) const;
     /// Consumes every unread byte.
     Bytes GetSendBuffer() { return *Read(static_cast<int>(GetSendBuffeLength())); }
     /// Moves the unread bytes to the start, and zeroes the rest.
@@ -83,6 +87,11 @@ public:
     void ClearBuffer();
 
 private:
+    /// For bytes placed into the store directly.
+    void WriteSize(std::size_t size) { m_iWrite += size; }
+    void SizeChanged() {}
+    /// Adopts a store of `size` bytes with its positions.
+    void InitBuffer(Bytes buffer, std::size_t size, std::size_t writeIndex, std::size_t readIndex);
     bool _Has(std::int64_t size) const;
     void _Expect(std::int64_t size) const;
     ByteSpan _Take(std::int64_t size);
