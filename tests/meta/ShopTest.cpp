@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventMgr.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
 #include "gamedata/BagDataMgr.h"
@@ -9,6 +10,7 @@
 #include "gamedata/SkinDataMgr.h"
 #include "meta/offers/ActivityCaster.h"
 #include "meta/offers/RemoveAdsUI.h"
+#include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/Game.h"
 #include "support/LoggedEvents.h"
@@ -51,6 +53,68 @@ TEST_F(ShopTest, APackIsGrantedOnceEvenWhenTheShopHasClosedAndACancelledOneNever
     EXPECT_EQ(Diamonds(), 330);
     EXPECT_THAT(TracedParameters("BuyDiamondOK"), testing::Each(testing::HasSubstr("2.99")));
 }
+
+/// A purchase whose window is gone, or whose cell shows another offer, by the time the answer comes.
+struct LateAnswer {
+    const char* name;
+    Window window;
+    /// Starts the purchase.
+    const char* ask;
+    /// Then the asking window goes, or is shown anew.
+    std::function<void()> meanwhile;
+    /// The store's sheet or the advertisement.
+    const char* answer;
+    std::function<bool()> isGranted;
+};
+
+void CloseAll(Window window) {
+    WindowMgr::instance().CloseAllNamed(window);
+}
+
+const LateAnswer kLateAnswers[] = {
+    {"PackAfterTheListWasBuiltAgain", Window::ShopUI, "item&2/Buy",
+     [] {
+         CloseAll(Window::ShopUI);
+         WindowMgr::instance().OpenUI(Window::ShopUI);
+         GameEventMgr::instance().FireEvent(GameEventType::RefreshDiamondAd);
+     },
+     "StoreBuy", [] { return GameDataMgr::instance().gameData().diamond() == 330; }},
+    {"FreePackAfterTheShopClosed", Window::ShopUI, "FreePack", [] { CloseAll(Window::ShopUI); }, "AdClose",
+     [] {
+         return GameDataMgr::instance().gameData().diamond() == 10 &&
+                GameDataMgr::instance().gameData().DiamondAdCount() == 4;
+     }},
+    {"GiftAfterItsWindowClosed", Window::NoviceGiftUI, "GiftBuy", [] { CloseAll(Window::NoviceGiftUI); }, "StoreBuy",
+     [] {
+         return GameDataMgr::instance().gameData().diamond() == 200 &&
+                GameDataMgr::instance().activityCaster->CurNGState == NoviceGiftState::Purchased;
+     }},
+    {"AdFreeAfterTheSettingsClosed", Window::SettingUI, "BuyNoAds", [] { CloseAll(Window::SettingUI); }, "StoreBuy",
+     [] { return !GameDataMgr::instance().CanPlayAd(); }},
+};
+
+struct LateAnswerTest : ShopTest, testing::WithParamInterface<LateAnswer> {};
+
+TEST_P(LateAnswerTest, GrantsWhatWasAskedForOnce) {
+    const LateAnswer& test = GetParam();
+    Gift().SaveNoviceGiftState(NoviceGiftState::Active);
+    Open(test.window);
+    game.Tap(test.ask);
+    test.meanwhile();
+    std::string_view{test.answer} == "AdClose" ? game.WatchAd() : game.Play("wait 0.5 \n tap StoreBuy");
+    game.Play("wait 1");
+    EXPECT_TRUE(test.isGranted());
+    if (test.window != Window::SettingUI) {
+        EXPECT_EQ(game.Windows().back(), "ConfirmRewardUI");
+    }
+    WindowMgr::instance().CloseAllNamed(Window::ConfirmRewardUI);
+    game.Play("wait 2");
+    EXPECT_TRUE(test.isGranted());
+    EXPECT_EQ(game.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, LateAnswerTest, testing::ValuesIn(kLateAnswers),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(ShopTest, FreePacksRunOutAndComeBackAtMidnightWhileTimeIsStopped) {
     Open(Window::SkinShopUI);
@@ -114,6 +178,16 @@ TEST_F(ShopTest, AGiftThatRanOutWhileTheGameWasClosedIsOver) {
     EXPECT_EQ(Prefs::GetInt("NoviceGiftState"), 0);
 }
 
+TEST_F(ShopTest, AGiftWhoseStartCannotBeReadBeganLongAgo) {
+    Gift().SaveNoviceGiftState(NoviceGiftState::Active);
+    Prefs::SetString("NoviceGiftTime", "tomorrow");
+    game.Restart();
+    game.WaitUntilLoaded();
+    EXPECT_EQ(Gift().CurNGState, NoviceGiftState::UnActive);
+    EXPECT_TRUE(Gift().IsCheckTrigger());
+    EXPECT_EQ(Prefs::GetString("NoviceGiftTime.damaged"), "tomorrow");
+}
+
 TEST_F(ShopTest, ASkinCostsItsPriceAndTheGamesHearOfItWhenTheShopCloses) {
     GameEventMgr::instance().AttachEvent(GameEventType::UseNewSkin, {this, &ShopTest::CountEvent});
     BagDataMgr::instance().AddItem(BagDataMgr::DIAMOND_ITEM_ID, 149);
@@ -131,6 +205,17 @@ TEST_F(ShopTest, ASkinCostsItsPriceAndTheGamesHearOfItWhenTheShopCloses) {
     Open(Window::SkinShopUI);
     game.Tap("SkinsClose");
     EXPECT_EQ(events, 1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, TimeRunsAgainWhenTheSkinShopGoesWithItsScene) {
+    Open(Window::SkinShopUI);
+    game.Play("tap SkinSettings \n wait 0.5 \n tap Vibration \n expect pref ForbidShake 1 \n tap SettingsClose");
+    EXPECT_EQ(Time::Scale(), 0);
+    GameMgr::instance().Open2048Hex();
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::ActiveName() == "2048Hex"; }));
+    EXPECT_FALSE(game.IsOpen(Window::SkinShopUI));
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(game.Errors(), "");
 }
 

@@ -74,6 +74,7 @@ void BuildPack(SceneObject& root) {
 
     SceneObject& tag = kit::Panel(root, "Tag", kit::TopLeft(54, -32), {84, 38}, kWhite, 14);
     tag.SetLocalEuler({0, 0, 8});
+    offer.freeTagObj = tag;
     offer.tagIconImg = tag.Get<Image>();
     offer.tagTx = kit::Label(tag, "Text", "", {}, 26, kWhite);
 

@@ -16,9 +16,6 @@
 namespace yard {
 namespace {
 
-constexpr std::string_view color1 = "FFF47C";
-/// For the last hour.
-constexpr std::string_view color2 = "FCFF0D";
 constexpr int kHour = 3600;
 
 ActivityCaster& Gift() {
@@ -44,8 +41,9 @@ void NoviceGiftUI::Init(WindowAssetName name, const Args& param) {
 
 void NoviceGiftUI::InitGiftItem() {
     _productInfo = &RequireProduct(ProductType::NoviceGift);
+    giftItems = _productInfo->PropRewardDic;
     auto cell = noviceGiftItems.begin();
-    for (const auto& [itemId, count] : _productInfo->PropRewardDic) {
+    for (const auto& [itemId, count] : giftItems) {
         if (cell != noviceGiftItems.end()) (*cell++)->Show({itemId, count});
     }
     purchaseTx->SetText(fmt::format("BUY\n${0}", _productInfo->ProductPrice));
@@ -65,10 +63,9 @@ void NoviceGiftUI::OnClickPurchase() {
     if (Gift().CurNGState != NoviceGiftState::Active || !_productInfo) {
         return TipUIMgr::instance().SetTipText("time out!");
     }
-    PaySDKMgr::instance().Pay(_productInfo->ProductId,
-                              [giftItems = _productInfo->PropRewardDic](bool success, int code) {
-                                  success ? GrantGift(giftItems) : Log::Error("{}", code);
-                              });
+    PaySDKMgr::instance().Pay(_productInfo->ProductId, [giftItems = giftItems](bool success, int code) {
+        success ? GrantGift(giftItems) : LogRefusal(code);
+    });
 }
 
 void NoviceGiftUI::CloseBtn() {

@@ -1,8 +1,10 @@
 // Sells the novice gift while its countdown runs.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "core/helpers/OrderedMap.h"
 #include "meta/SecondTicker.h"
 #include "shell/windows/BaseWindow.h"
 
@@ -27,10 +29,15 @@ public:
     std::vector<Ref<NoviceGiftItem>> noviceGiftItems;
     Wired<Text> purchaseTx;
 
+    static constexpr std::string_view color1 = "FFF47C";
+    /// For the last hour.
+    static constexpr std::string_view color2 = "FCFF0D";
+
 private:
     void OnFrame() override;
 
     const ProductInfo* _productInfo = nullptr;
+    OrderedMap<int, int> giftItems;
     SecondTicker m_ticker;
 };
 

@@ -65,7 +65,7 @@ void GameLevelUpUI::OnBtnClaimX2() {
 void GameLevelUpUI::OnBtnClaim() {
     _SetButtonsLive(false);
     m_rules->TraceLevelUpClaim("Claim");
-    TriggerEvent(LevelUpOffers::Next());
+    TriggerEvent(LevelUpOffers::TriggerLvUpEvent());
 }
 
 void GameLevelUpUI::PlayRewardVideoAd() {

@@ -8,6 +8,7 @@ namespace yard {
 
 class GameLevelUpUI : public RewardWindow {
 public:
+    using TriggerEventType = yard::TriggerEventType;
     using RewardWindow::RewardWindow;
 
     void Init(WindowAssetName name, const Args& param) override;

@@ -23,7 +23,7 @@ constexpr std::pair<TriggerEventType, int> kWeightIds[] = {
 
 }  // namespace
 
-TriggerEventType Next() {
+TriggerEventType TriggerLvUpEvent() {
     GlobalGameData& player = GameDataMgr::instance().gameData();
     const int claim = Saturate::Add(player.clickNoThansTimes(), 1);
     player.setClickNoThansTimes(claim);
@@ -50,14 +50,21 @@ TriggerEventType TriggerLooperEvent(int roll) {
 }
 
 TriggerEventType CheckTriggerEvent(TriggerEventType offer) {
-    const GameDataMgr& data = GameDataMgr::instance();
     switch (offer) {
-        case NoviceGift: return data.activityCaster->IsCheckTrigger() ? offer : CheckTriggerEvent(Subscriber);
+        case NoviceGift: return IsNoviceGiftComplete() ? CheckTriggerEvent(Subscriber) : offer;
         case Subscriber: return CheckTriggerEvent(NoAds);
         case NoAds:
-        case InterstitialAd: return data.CanPlayAd() ? offer : Noting;
+        case InterstitialAd: return IsNoAdsComplete() ? Noting : offer;
         default: return Noting;
     }
+}
+
+bool IsNoviceGiftComplete() {
+    return !GameDataMgr::instance().activityCaster->IsCheckTrigger();
+}
+
+bool IsNoAdsComplete() {
+    return !GameDataMgr::instance().CanPlayAd();
 }
 
 }  // namespace yard::LevelUpOffers

@@ -11,7 +11,7 @@ BOOST_DESCRIBE_ENUM(TriggerEventType, NoviceGift, Subscriber, NoAds, Interstitia
 namespace LevelUpOffers {
 
 /// Counts the claim, and answers an offer that the player can still take.
-TriggerEventType Next();
+TriggerEventType TriggerLvUpEvent();
 
 /// The scripted offer of the day's `claim`-th claim; none when its row is missing.
 TriggerEventType TriggerFormEvent(int claim);
@@ -19,6 +19,10 @@ TriggerEventType TriggerFormEvent(int claim);
 TriggerEventType TriggerLooperEvent(int roll);
 /// Replaces what the player owns already, or cannot be offered.
 TriggerEventType CheckTriggerEvent(TriggerEventType offer);
+/// The gift was bought, or is on offer and its time still runs.
+bool IsNoviceGiftComplete();
+/// The player has gone ad-free.
+bool IsNoAdsComplete();
 
 }  // namespace LevelUpOffers
 }  // namespace yard

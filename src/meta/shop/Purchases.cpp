@@ -2,11 +2,17 @@
 
 #include "core/events/GameEventMgr.h"
 #include "engine/system/Error.h"
+#include "engine/system/Log.h"
 #include "gamedata/GameDataMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/PaySDKMgr.h"
 
 namespace yard {
+
+void LogRefusal(int resultCode) {
+    if (resultCode == kPurchaseCancelled) return Log::Info("{}", resultCode);
+    Log::Error("{}", resultCode);
+}
 
 const ProductInfo& RequireProduct(ProductType type) {
     const ProductInfo* product = PaymentMgr::instance().GetSpecialProductInfo(type);

@@ -7,6 +7,12 @@
 
 namespace yard {
 
+/// The store's answer when the player changed their mind.
+inline constexpr int kPurchaseCancelled = 30001;
+
+/// Logs why the store refused; a cancel is the player's choice, not an error.
+void LogRefusal(int resultCode);
+
 /// The first product of its kind; throws an `Error` when the payment table has none.
 const ProductInfo& RequireProduct(ProductType type);
 

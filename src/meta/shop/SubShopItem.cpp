@@ -32,7 +32,7 @@ void GrantDiamonds(const SubShopItemData& offer) {
 }
 
 void OnPurchaseAnswer(const SubShopItemData& offer, bool success, int code) {
-    if (!success) return Log::Error("{}", code);
+    if (!success) return LogRefusal(code);
     if (offer.shopItemType == ShopItemType::Special) {
         GrantAdFree(false, code);
         return GameEventMgr::instance().FireEvent(GameEventType::RefreshDiamondAd);
@@ -75,7 +75,7 @@ void SubShopItem::ItemRefreshGem(int index) {
     const bool isFree = _IsFreePack();
     const bool hasVideo = isFree && FreePacksLeft() > 0;
     iconImg->SetSprite(ItemSprite(_subShopItemData.ItemId));
-    if (index == kEnlargedCell) iconImg->Object().SetLocalScale(1.3f);
+    iconImg->Object().SetLocalScale(index == kEnlargedCell ? 1.3f : 1);
     countTx->SetText(fmt::format("X {}", _subShopItemData.count));
     tagIconImg->SetColor(Utility::HexToColor(isFree ? "ff7225" : "F44264"));
     tagTx->SetText(isFree ? "FREE" : "10%");

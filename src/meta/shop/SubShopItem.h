@@ -43,6 +43,8 @@ public:
     // A diamond pack's template sets these.
     Ref<Text> countTx;
     Ref<SceneObject> adBtnObj;
+    /// The corner tag, which says "FREE" on the free pack.
+    Ref<SceneObject> freeTagObj;
     Ref<SceneObject> countObj;
     Ref<Text> countObjTx;
     Ref<Text> countDownTx;

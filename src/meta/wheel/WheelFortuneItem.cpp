@@ -1,5 +1,6 @@
 #include "meta/wheel/WheelFortuneItem.h"
 
+#include "core/helpers/Saturate.h"
 #include "core/helpers/Util.h"
 #include "core/ui/BallAtlasMgr.h"
 #include "core/ui/UIResourcesManager.h"
@@ -31,10 +32,14 @@ void WheelFortuneItem::SetInfo(const WheelfortuneConfig* cfg) {
     if (!wheel.IsFilled(*cfg)) return;
 
     const WheelfortuneitemConfig& item = *wheel.GetWheelfortuneitem(cfg);
-    const int count = wheel.GetComItem(cfg, WheelFortuneMgr::GetLvGoldNum())->m_Num;
+    const int count = wheel.GetComItem(cfg, Saturate::ToInt(GetLvGoldNum()))->m_Num;
     m_icon.Show(Util::Require<Image>(Object(), "Icon"), item.itemIcon);
     Util::Require<Text>(Object(), "Num")
         .SetText(item.intr.empty() ? Util::ConverteInt2LargeNumString(count) : item.intr);
+}
+
+std::int64_t WheelFortuneItem::GetLvGoldNum() {
+    return WheelFortuneMgr::GetLvGoldNum();
 }
 
 void WheelFortuneItem::SetSelectState(bool isSelected) {

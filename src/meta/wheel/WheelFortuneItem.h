@@ -1,6 +1,8 @@
 // One sector of the wheel. Its object has the children "Icon", "Num" and "Select".
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +26,8 @@ public:
     void SetInfo(const WheelfortuneConfig* cfg);
     void SetSelectState(bool isSelected);
     void Recycle() { m_icon.Recycle(); }
+    /// The unit of the coin prizes.
+    static std::int64_t GetLvGoldNum();
 
     int placeId = 1;
 

@@ -49,6 +49,7 @@ void WheelFortuneItemCtrl::StartTurn(const WheelfortuneConfig& cfg) {
     const auto rings = static_cast<float>(Random::Int(min_turnRing, max_turnRing));
     turnAngleCount = std::trunc(sectorAngle) - std::trunc(originAngle) + rings * kFullTurn;
     RestoreSelectState();
+    turnAngle = 0;
     turnTime = 0;
     if (m_ArrowAnimator) m_ArrowAnimator->CrossFade(animState, kPointerFadeSeconds);
     isTurning = true;
@@ -58,7 +59,7 @@ void WheelFortuneItemCtrl::OnFrame() {
     if (!isTurning) return;
     turnTime += Time::Delta();
     const bool isOver = turnTime > max_turnTime;
-    const float turnAngle = turnAngleCount * (isOver ? 1 : animationCurveTurn.Evaluate(turnTime / max_turnTime));
+    turnAngle = turnAngleCount * (isOver ? 1 : animationCurveTurn.Evaluate(turnTime / max_turnTime));
     Object().SetLocalEuler({0, 0, -(originAngle + turnAngle)});
     if (!isOver) return;
     isTurning = false;

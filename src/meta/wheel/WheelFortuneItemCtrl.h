@@ -41,6 +41,7 @@ private:
     // Degrees clockwise.
     float originAngle = 0;
     float turnAngleCount = 0;
+    float turnAngle = 0;
     float turnTime = 0;
 };
 

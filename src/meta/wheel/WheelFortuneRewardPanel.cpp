@@ -88,9 +88,10 @@ void WheelFortuneRewardPanel::SetPanelInfo() {
     const WheelfortuneConfig* won = WheelFortuneData::Instance().WheelfortuneConfigSelect;
     const WheelfortuneitemConfig* item = wheel.GetWheelfortuneitem(won);
     if (!item) return;
-    m_reward = *wheel.GetComItem(won, WheelFortuneMgr::GetLvGoldNum());
+    m_reward = *wheel.GetComItem(won, Saturate::ToInt(GetLvGoldNum()));
     m_icon.Show(*imageItemIcon, item->itemIcon);
-    textItemInfo->SetText("+" + Util::ConverteInt2LargeNumString(m_reward.m_Num));
+    // A multiplier has no count of its own to show: its name says what it does.
+    textItemInfo->SetText(_IsMultiplier() ? "" : "+" + Util::ConverteInt2LargeNumString(m_reward.m_Num));
     textItemIntr->SetText(item->name);
     UpdateBtnStatus();
 }
@@ -111,11 +112,13 @@ void WheelFortuneRewardPanel::Appear_01_MultipleTimesTicket() {
 }
 
 void WheelFortuneRewardPanel::Appear_02_Text() {
-    if (auto* counter = textItemInfo->Object().Get<TextNumberEffect>()) {
+    if (_IsMultiplier()) {
+        textItemInfo->SetText("");
+    } else if (auto* counter = textItemInfo->Object().Get<TextNumberEffect>()) {
         counter->SetFormat("+{0}");
         counter->SetText(m_reward.m_Num, _MultipliedCount());
     } else {
-        textItemInfo->SetText(_IsMultiplier() ? "" : fmt::format("+{}", _MultipliedCount()));
+        textItemInfo->SetText(fmt::format("+{}", _MultipliedCount()));
     }
     SimpleTimer::Instance().StartTiming(*this, kStageSeconds, [this] { Appear_03_BtnClaim(); });
 }

@@ -37,6 +37,7 @@ public:
     void OnFinishGoldGfx();
     void To_ClosePanel() { Close(); }
     void SetActiveMask(bool isActive);
+    static std::int64_t GetLvGoldNum() { return WheelFortuneItem::GetLvGoldNum(); }
 
     Wired<Animator> windowAni;
 

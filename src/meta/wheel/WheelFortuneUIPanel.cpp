@@ -30,7 +30,7 @@ WheelFortuneData& Data() {
 
 void WheelFortuneUIPanel::Init(WindowAssetName name, const Args& param) {
     BaseWindow::Init(name, param);
-    m_isAutoOpen = param.Get<bool>(0);
+    m_isAutoOpen = param.GetOr(0, false);
     BISDKMgr::instance().TraceEvent(BIEventType::OpenWheel, {m_isAutoOpen});
 
     const SceneObject& container = Util::Require(Object(), "Container");
@@ -39,8 +39,10 @@ void WheelFortuneUIPanel::Init(WindowAssetName name, const Args& param) {
     wheelFortuneItemCtrl = Util::Require<WheelFortuneItemCtrl>(container, "Wheel/WheelFottuneItems");
     textRaffleTicketNum = Util::Require<Text>(container, "RaffleTicket/Num");
     gMultipleTimesTicket = Util::Require(container, "MultipleTimesTicket");
+    textMultipleTimesTicket = Util::Require<Text>(container, "MultipleTimesTicket/Info");
     gCoin = Util::Require(container, "top/Coin");
     textGold = Util::Require<Text>(container, "top/Coin/txtCoin");
+    top = Util::Require<UIRect>(container, "top");
 
     ButtonBase::SetEventListener(
         *gBtnAds, *this, [this] { OnClickAds(); }, ButtonTweenType::Scale);
@@ -50,7 +52,7 @@ void WheelFortuneUIPanel::Init(WindowAssetName name, const Args& param) {
 }
 
 void WheelFortuneUIPanel::OnFirstFrame() {
-    WindowMgr::instance().FitNotch(Util::Require<UIRect>(Object(), "Container/top"));
+    WindowMgr::instance().FitNotch(*top);
 }
 
 void WheelFortuneUIPanel::OnEnter() {
@@ -89,6 +91,8 @@ void WheelFortuneUIPanel::UpdategMultipleTimesTicket() {
         tipx5ImgObj->SetActive(times == Item::ItemMultipleTimesTicket::Five);
         tipx3ImgObj->SetActive(times != Item::ItemMultipleTimesTicket::Five);
     }
+    // A badge that comes grows out of nothing.
+    if (times != 0 && !gMultipleTimesTicket->IsActive()) gMultipleTimesTicket->SetLocalScale(0);
     gMultipleTimesTicket->SetActive(times != 0);
     Tweens::Scale(*gMultipleTimesTicket, Vec3(times != 0 ? 1 : 0), kBadgeSeconds);
 }

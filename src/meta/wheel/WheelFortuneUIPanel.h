@@ -6,6 +6,7 @@
 namespace yard {
 
 class Text;
+class UIRect;
 class WheelFortuneItemCtrl;
 
 class WheelFortuneUIPanel : public BaseWindow {
@@ -37,7 +38,9 @@ private:
     Ref<WheelFortuneItemCtrl> wheelFortuneItemCtrl;
     Ref<Text> textRaffleTicketNum;
     Ref<SceneObject> gMultipleTimesTicket;
+    Ref<Text> textMultipleTimesTicket;
     Ref<Text> textGold;
+    Ref<UIRect> top;
     bool m_isAutoOpen = false;
 };
 
