@@ -23,6 +23,7 @@ void RegisterShellContent() {
     RegisterTemplate("Common/UI/Prefab/MainUI", BuildHomeWindow);
     RegisterMaterial(MaterialDefine::UIGray, "Gray");
     RegisterMaterial(MaterialDefine::UIGrayFill, "GrayFill");
+    RegisterMaterial(MaterialDefine::UIGuide, "Spotlight");
     RegisterMaterial("WheelFortune/Mat/DefaultUIMaterial", "Transparent");
     RegisterMaterial("Common/Mat/HeatHaze", "HeatHaze");
 }

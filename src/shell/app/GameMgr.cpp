@@ -66,13 +66,18 @@ void GameMgr::InitScreenResolution() {
 void GameMgr::_OpenFirstScene() {
     switch (Service<LaunchOptions>().firstScene) {
         case MainGameTypeDefine::e_Hex: return Open2048Hex();
-        case MainGameTypeDefine::e_Home: return OpenBuilding(MainGameTypeDefine::e_Ball2048);
+        case MainGameTypeDefine::e_Home: return _OpenBuildingOrBall();
         case MainGameTypeDefine::e_Ball2048: return Open2048Ball();
         default: break;
     }
     const bool knowsBuildingWorld =
         BallGamDataMgr::instance().HasGameRecord() && GameDataMgr::instance().gameData().tapBuildingGuide() != 0;
-    knowsBuildingWorld&& CanOpenBuilding() ? OpenBuilding(MainGameTypeDefine::e_Ball2048) : Open2048Ball();
+    knowsBuildingWorld ? _OpenBuildingOrBall() : Open2048Ball();
+}
+
+// A building that cannot be entered would leave the player before an empty screen.
+void GameMgr::_OpenBuildingOrBall() {
+    CanOpenBuilding() ? OpenBuilding(MainGameTypeDefine::e_Ball2048) : Open2048Ball();
 }
 
 void GameMgr::Open2048Ball() {
@@ -104,7 +109,8 @@ Routine GameMgr::_LoadScene(std::string sceneName) {
         if (loading) loading->SetProgress(isDone ? 1 : load->progress);
         co_yield NextFrame();
     }
-    WindowMgr::instance().CloseUI(WindowAssetName::LoadingUI);
+    // Its own, and not whichever loading window was opened first.
+    if (loading) loading->Close();
 }
 
 void GameMgr::OnAppQuit() {

@@ -27,6 +27,7 @@ private:
     void OnDestroy() override;
 
     void _OpenFirstScene();
+    void _OpenBuildingOrBall();
     Routine _LoadScene(std::string sceneName);
 
     bool m_isStarted = false;

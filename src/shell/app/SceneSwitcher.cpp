@@ -41,6 +41,7 @@ Routine SceneSwitcher::co_LoadSceneAsync(SceneLoadMode mode) {
     }
     if (const auto report = std::exchange(m_updateProgressCB, {})) report(kNearlyDone);
     load->allowActivation = true;
+    while (!load->isDone) co_yield NextFrame();
 }
 
 bool SceneSwitcher::LoadScene(std::string sceneName, SceneLoadMode mode) {

@@ -2,51 +2,56 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/system/Log.h"
 #include "shell/console/GMCommander.h"
 #include "shell/windows/BaseWindow.h"
 
 namespace yard {
 
+class Button;
 class ComplexParamBase;
 class InputField;
 class Text;
-struct LogEntry;
 
 class ConsolePanel : public BaseWindow {
 public:
     using BaseWindow::BaseWindow;
 
+    /// Finds its controls by their paths under the window.
     void Init(WindowAssetName name, const Args& param) override;
     void OnEnter() override;
+    void OnExit() override;
 
     void OnClickPrev();
     void OnClickNext();
     void OnClickSumbit();
     void OnClickClose() { Close(); }
-    void WriteLog(std::string_view msg) { textList.Append(msg); }
-    void LogCallback(const LogEntry& entry);
+    /// To the echo view, which starts over once it holds more than 50 lines.
+    void WriteLog(std::string_view msg);
+    /// To the log view, which starts over once it holds more than 200 entries. Errors bring their trace.
+    void LogCallback(std::string_view condition, std::string_view stackTrace, LogLevel type);
     void GMHelp(const ComplexParamBase* param);
 
+    Ref<Button> btnPrev;
+    Ref<Button> btnNext;
+    Ref<Button> btnSend;
+    Ref<Button> btnClose;
+    Ref<InputField> input;
+    Ref<Text> textList;
+    Ref<Text> logTextList;
+
 private:
-    /// A text that starts over once it holds more than `limit` entries.
-    struct View {
-        int limit;
-        Ref<Text> label;
-        int entries = 0;
-
-        void Append(std::string_view entry);
-    };
-
+    static void _Append(Text& view, int& count, int limit, std::string_view entry);
     void _ShowHistory(int position);
 
-    Ref<InputField> input;
-    View textList{50};
-    View logTextList{200};
     std::vector<std::string> cmd_history;
     int cur_cmd = 0;
     GMCommander cmder;
+    int logLines = 0;
+    int lines = 0;
 };
 
 }  // namespace yard

@@ -35,26 +35,23 @@ BaseWindow* WindowMgr::OpenUI(WindowAssetName name, const Args& param) {
     const TemplatePtr asset = WindowAssetMgr::instance().GetWindowAsset(name);
     if (!asset) return nullptr;
 
-    // Built on a layer, so that its template sees the screen's size; then moved to its own before it wakes.
+    // A template shows its type only once built: built on a layer, so that it sees the screen's size, then moved to
+    // its own before it wakes. The window below is therefore paused after the new one was built, before it enters.
     BaseWindow* window = nullptr;
     SceneObject& root = SceneObject::Assemble(asset->name, m_normalRoot.Get(), [&](SceneObject& made) {
         made.Add<UIRect>().Stretch();
         asset->Build(made);
-        if ((window = made.Get<BaseWindow>())) _InitWindow(*window);
+        if ((window = made.Get<BaseWindow>())) InitWindow(*window);
     });
     if (!window) {
         Log::Warning("{}prefab is null", EnumName(name));
         root.Destroy();
-    } else if (IsStacked(*window)) {
-        _OpenStackWindow(*window, name, param);
-    } else {
-        m_topWindows.push_back(window);
-        Enter(*window, name, param);
+        return nullptr;
     }
-    return window;
+    return &(IsStacked(*window) ? OpenStackWindow(*window, name, param) : OpenTopWindow(*window, name, param));
 }
 
-void WindowMgr::_InitWindow(BaseWindow& window) const {
+void WindowMgr::InitWindow(BaseWindow& window) const {
     const Ref<SceneObject> roots[] = {m_normalRoot, m_popupRoot, m_loadingRoot, m_topRoot};
     SceneObject& object = window.Object();
     object.SetParent(&*roots[static_cast<int>(window.windowType())], Keep::Local);
@@ -64,13 +61,20 @@ void WindowMgr::_InitWindow(BaseWindow& window) const {
     object.Get<UIRect>()->Stretch();
 }
 
-void WindowMgr::_OpenStackWindow(BaseWindow& window, WindowAssetName name, const Args& param) {
+BaseWindow& WindowMgr::OpenStackWindow(BaseWindow& window, WindowAssetName name, const Args& param) {
     const Ref<BaseWindow> previous = m_stackWindows.empty() ? nullptr : m_stackWindows.back();
     if (previous) previous->OnPause();
     m_stackWindows.push_back(window);
     Enter(window, name, param);
     const bool isStillOpen = std::ranges::count(m_stackWindows, Ref<BaseWindow>(window)) > 0;
     if (isStillOpen && IsScreen(previous) && IsScreen(window)) previous->Object().SetActive(false);
+    return window;
+}
+
+BaseWindow& WindowMgr::OpenTopWindow(BaseWindow& window, WindowAssetName name, const Args& param) {
+    m_topWindows.push_back(window);
+    Enter(window, name, param);
+    return window;
 }
 
 void WindowMgr::CloseStackUI() {

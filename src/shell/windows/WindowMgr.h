@@ -50,8 +50,10 @@ private:
     // A window that owes the player something pays it on leaving.
     void OnAppQuit() override { _CloseSceneWindows(); }
 
-    void _InitWindow(BaseWindow& window) const;
-    void _OpenStackWindow(BaseWindow& window, WindowAssetName name, const Args& param);
+    /// Puts a window built from its template on the root of its layer, stretched over it.
+    void InitWindow(BaseWindow& window) const;
+    BaseWindow& OpenStackWindow(BaseWindow& window, WindowAssetName name, const Args& param);
+    BaseWindow& OpenTopWindow(BaseWindow& window, WindowAssetName name, const Args& param);
     void _CloseStackWindow(std::size_t index);
     void _CloseSceneWindows();
 
