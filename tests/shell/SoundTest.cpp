@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <numbers>
+#include <span>
 #include <thread>
 
+#include "core/resources/AudioAssetMgr.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/system/Files.h"
 #include "gamedata/GameDataMgr.h"
 #include "support/Game.h"
 
@@ -69,6 +75,41 @@ TEST(SoundTest, AButtonPressIsHeardAndNothingOnceSoundIsSwitchedOff) {
     game.Tap("Menu");
     EXPECT_EQ(speaker.LoudestSinceLastAsked(), 0);
     EXPECT_EQ(game.Logged(LogLevel::Warning, "no audio device"), 0);
+}
+
+/// The semitone above 220 Hz that rings loudest while the note sounds, from 0.1 s to 0.4 s.
+float StrongestSemitone(const AudioClip& clip) {
+    constexpr std::size_t kHeaderBytes = 44;
+    constexpr float kRate = 44'100;
+    const std::string file = Files::Read(clip.file).value();
+    std::vector<std::int16_t> samples((file.size() - kHeaderBytes) / 2);
+    std::memcpy(samples.data(), file.data() + kHeaderBytes, 2 * samples.size());
+    const auto body =
+        std::span(samples).subspan(static_cast<std::size_t>(0.1f * kRate), static_cast<std::size_t>(0.3f * kRate));
+    float strongest = 0;
+    double strongestPower = 0;
+    for (int semitone = 0; semitone < 48; ++semitone) {
+        const float hertz = 220 * std::exp2(static_cast<float>(semitone) / 12);
+        const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / kRate);
+        double last = 0;
+        double beforeLast = 0;
+        for (const std::int16_t sample : body)
+            beforeLast = std::exchange(last, sample + coefficient * last - beforeLast);
+        const double power = last * last + beforeLast * beforeLast - coefficient * last * beforeLast;
+        if (power > strongestPower) std::tie(strongest, strongestPower) = std::tuple(hertz, power);
+    }
+    return strongest;
+}
+
+TEST(SoundTest, EachComboOfAChainRingsHigherThanTheLast) {
+    Game game;
+    std::vector<float> notes;
+    for (AudioAssetName combo = AudioAssetName::BallComb1; combo <= AudioAssetName::BallComb7;
+         combo = static_cast<AudioAssetName>(static_cast<int>(combo) + 1)) {
+        notes.push_back(StrongestSemitone(*AudioAssetMgr::instance().GetAudioClip(combo)));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(notes, std::less_equal<>())) << testing::PrintToString(notes);
+    EXPECT_THAT(notes, testing::Each(testing::AllOf(testing::Gt(400), testing::Lt(1600))));
 }
 
 }  // namespace

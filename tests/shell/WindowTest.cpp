@@ -65,6 +65,14 @@ TEST_F(WindowTest, AWindowClosesItselfAndNotOneOpenedOverIt) {
     EXPECT_EQ(bottom.resumes, 0);
 }
 
+TEST_F(WindowTest, APressClosesTheGuideAndNotTheDialogThatCameOverIt) {
+    OpenScreen();
+    Windows().OpenUI(Window::GuideUI);
+    OpenPopup();
+    game.Tap(Vec2(20, 20));
+    EXPECT_THAT(game.Windows(), ElementsAre("ShopUI", "AdTipUI"));
+}
+
 TEST_F(WindowTest, AChangeOfSceneTakesItsWindowsAlongWithoutResumingThem) {
     const Ref<Probe> screen = OpenScreen();
     Windows().OpenUI(Window::Console);
