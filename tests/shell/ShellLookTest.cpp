@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Text.h"
@@ -75,7 +76,14 @@ TEST_P(ShellLookTest, TheShellsWindowsFitTheScreen) {
     Look(*windows.OpenUI(Window::BuildingGamesPanel), "home");
     windows.CloseStackUI();
 
-    Look(*windows.OpenUI(Window::Console), "console");
+    BaseWindow& console = *windows.OpenUI(Window::Console);
+    game.Wait(0.3f);
+    game.Tap("InputField");
+    Input::FeedText("help");
+    game.Frames();
+    game.Tap("SendBtn");
+    Look(console, "console");
+    EXPECT_TRUE(game.Shows("AddGold"));
     windows.CloseUI(Window::Console);
 
     Look(*windows.OpenUI(Window::GuideUI), "guide");
