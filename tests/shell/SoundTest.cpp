@@ -34,26 +34,37 @@ public:
     DiskAudio(const DiskAudio&) = delete;
     DiskAudio& operator=(const DiskAudio&) = delete;
 
-    /// The loudest sample that the device has played since the last call, after it has played on for a while.
-    int LoudestSinceLastAsked() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::ifstream file(m_file, std::ios::binary);
-        file.seekg(static_cast<std::streamoff>(m_read));
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-        m_read += bytes.size() - bytes.size() % 2;
-        int loudest = 0;
-        for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-            std::int16_t sample = 0;
-            std::memcpy(&sample, bytes.data() + at, 2);
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    /// From here on.
+    void Mark() { m_from = Written(); }
+
+    /// The loudest sample in the half second that the device played from the mark on.
+    int Loudest() const {
+        constexpr std::uintmax_t kHalfSecond = 44'100 / 2 * 2 * sizeof(std::int16_t);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Written() < m_from + kHalfSecond && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        std::ifstream file(m_file, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(m_from));
+        std::vector<std::int16_t> samples(kHalfSecond / sizeof(std::int16_t));
+        file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(kHalfSecond));
+        samples.resize(static_cast<std::size_t>(file.gcount()) / sizeof(std::int16_t));
+        EXPECT_EQ(samples.size() * sizeof(std::int16_t), kHalfSecond) << "the device fell silent";
+        int loudest = 0;
+        for (const std::int16_t sample : samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
         return loudest;
     }
 
 private:
     TempDir m_folder;
     std::filesystem::path m_file;
-    std::size_t m_read = 0;
+    std::uintmax_t m_from = 0;
+
+    std::uintmax_t Written() const {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(m_file, missing);
+        return missing ? 0 : size;
+    }
 };
 
 TEST(SoundTest, AButtonPressIsHeardAndNothingOnceSoundIsSwitchedOff) {
@@ -63,17 +74,20 @@ TEST(SoundTest, AButtonPressIsHeardAndNothingOnceSoundIsSwitchedOff) {
     Game game({}, config);
     game.WaitUntilLoaded();
     game.Wait(1);
-    EXPECT_EQ(speaker.LoudestSinceLastAsked(), 0) << "the ball game is silent until something happens";
+    speaker.Mark();
+    EXPECT_EQ(speaker.Loudest(), 0) << "the ball game is silent until something happens";
 
+    speaker.Mark();
     game.Tap("Menu");
-    EXPECT_GT(speaker.LoudestSinceLastAsked(), 2000);
+    EXPECT_GT(speaker.Loudest(), 2000);
 
     game.Wait(1);
     GameDataMgr::instance().SetPlayVoiceEnable(false);
     game.Tap("MenuClose");
     game.Wait(1);
+    speaker.Mark();
     game.Tap("Menu");
-    EXPECT_EQ(speaker.LoudestSinceLastAsked(), 0);
+    EXPECT_EQ(speaker.Loudest(), 0);
     EXPECT_EQ(game.Logged(LogLevel::Warning, "no audio device"), 0);
 }
 
