@@ -63,9 +63,17 @@ foreach(plan ${plans})
         list(APPEND icons ${icon_folder}/${name}.svg)
     endif()
 endforeach()
-set(icon_atlas ${ASSET_OUTPUT}/art/Common/UI/Atlas/CommonBuildingAtlas)
-add_custom_command(OUTPUT ${icon_atlas}.atlas ${icon_atlas}.png
-    COMMAND mergeyard-bake atlas ${icon_folder} ${icon_atlas} DEPENDS mergeyard-bake ${icons} VERBATIM)
-list(APPEND ASSET_FILES ${icon_atlas}.atlas)
+# The icon of a building that has none.
+set(default_icon ${icon_folder}/jianzao_di_icon.svg)
+add_custom_command(OUTPUT ${default_icon}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ASSET_SOURCE}/buildings/jianzao_di_icon.svg ${default_icon}
+    DEPENDS ${ASSET_SOURCE}/buildings/jianzao_di_icon.svg VERBATIM)
+list(APPEND icons ${default_icon})
+# The merge games and the building list each have their atlas of the icons.
+foreach(icon_atlas ${ASSET_OUTPUT}/art/Common/UI/Atlas/CommonBuildingAtlas ${ASSET_OUTPUT}/art/building/ui/atlas/buildingIcon)
+    add_custom_command(OUTPUT ${icon_atlas}.atlas ${icon_atlas}.png
+        COMMAND mergeyard-bake atlas ${icon_folder} ${icon_atlas} DEPENDS mergeyard-bake ${icons} VERBATIM)
+    list(APPEND ASSET_FILES ${icon_atlas}.atlas)
+endforeach()
 
 add_custom_target(assets ALL DEPENDS ${ASSET_FILES})

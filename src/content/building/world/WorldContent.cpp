@@ -1,4 +1,5 @@
 #include "content/building/world/WorldContent.h"
+#include "content/building/ui/BuildingWindows.h"
 
 #include "building/data/BuildingDB.h"
 #include "building/data/BuildingDefine.h"
@@ -85,6 +86,7 @@ void RegisterBuildingWorldContent() {
     RegisterFigures();
     RegisterVehicles();
     RegisterSiteEffects();
+    RegisterBuildingWindows();
 }
 
 }  // namespace yard

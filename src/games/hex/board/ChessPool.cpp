@@ -1,5 +1,8 @@
 #include "games/hex/board/ChessPool.h"
 
+#include <algorithm>
+
+#include "core/io/CLog.h"
 #include "games/hex/board/Chess.h"
 
 namespace yard {
@@ -13,11 +16,16 @@ Chess* ChessPool::GetChessFromPool(int ChessId) {
 }
 
 void ChessPool::AddToPool(Chess& chess) {
+    auto& idle = m_dicChessPool[chess.LvIndex];
+    // Twice in the queue, it would be dealt twice and stand in two places at once.
+    if (std::ranges::find(idle, Ref<Chess>(chess)) != idle.end()) {
+        return CLog::LogError("{} is pooled already", chess.Object().Name());
+    }
     SceneObject& object = chess.Object();
     object.SetActive(false);
     object.SetParent(&Object());
     object.SetLocalPosition(Vec3(0));
-    m_dicChessPool[chess.LvIndex].push_back(chess);
+    idle.push_back(chess);
 }
 
 }  // namespace yard

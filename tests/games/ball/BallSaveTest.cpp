@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/system/Prefs.h"
+#include "games/ball/BallGameMgr.h"
+#include "games/ball/balls/Ball.h"
+#include "games/ball/data/BallGamDataMgr.h"
+#include "support/BallGame.h"
+
+namespace yard {
+namespace {
+
+using testing::ElementsAre;
+
+/// A run well under way, whose numbers must outlive whatever became of its board.
+const std::map<std::string, int> kRunNumbers = {{"ball_level", 7},      {"ball_exp", 4},      {"ball_bestScore", 900},
+                                                {"ball_score", 120},    {"lockBallCfgId", 3}, {"TotalPlaneCnt", 2},
+                                                {"UsePlaneTipGuide", 1}};
+
+void ExpectRunNumbers() {
+    const BallGameData& data = BallSave();
+    EXPECT_EQ(data.level(), 7);
+    EXPECT_EQ(data.exp(), 4);
+    EXPECT_EQ(data.bestScore(), 900);
+    EXPECT_EQ(data.score(), 120);
+    EXPECT_EQ(data.lockBallCfgId(), 3);
+    EXPECT_EQ(data.totalPlaneCnt(), 2);
+    EXPECT_TRUE(data.usePlaneTipGuide());
+}
+
+void ExpectPlayGoesOn(BallGame& game) {
+    const BallGameMgr& loop = BallGameMgr::instance();
+    ASSERT_TRUE(loop.currentBall());
+    EXPECT_FALSE(loop.isGameOver());
+    EXPECT_EQ(game.Windows().back(), "GuideUI");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+struct LostBoard {
+    const char* name;
+    std::optional<std::string> text;
+};
+
+struct BallSaveTest : testing::TestWithParam<LostBoard> {};
+
+TEST_P(BallSaveTest, TheNumbersOfTheRunOutliveItsBoard) {
+    BallSetup setup{.prefs = kRunNumbers};
+    if (GetParam().text) {
+        setup.texts["ballList"] = *GetParam().text;
+    } else {
+        setup.absent.push_back("ballList");
+    }
+    BallGame game(setup);
+    ExpectRunNumbers();
+    ExpectPlayGoesOn(game);
+    EXPECT_THAT(BoardIds(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BallSaveTest,
+                         testing::Values(LostBoard{"Absent", std::nullopt}, LostBoard{"Empty", ""},
+                                         LostBoard{"NoJson", "{\"m_listBalls\": [{\"id\": 3,"},
+                                         LostBoard{"NoList", "{\"m_listBalls\": 5}"}, LostBoard{"NoRecord", "[]"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(BallSave, EntriesThatMakeNoSenseAreLeftOutAndTheRestIsPlayed) {
+    const std::string board = R"({"m_listBalls": [
+        {"id": 3, "x": "-1.5", "y": "0.5", "hasPlane": 0},
+        {"id": "three", "x": "0", "y": "0.5", "hasPlane": 0},
+        {"id": 99999, "x": "0", "y": "0.5", "hasPlane": 0},
+        {"id": 10001, "x": "0", "y": "0.5", "hasPlane": 0},
+        {"id": 2, "x": "wide", "y": "0.5", "hasPlane": 0},
+        {"id": 2, "x": "0", "y": "8.2", "hasPlane": 0},
+        {"id": 2, "x": "40", "y": "0.5", "hasPlane": 0},
+        {"id": 4, "x": "1.5", "y": "0.5", "hasPlane": 0}
+    ]})";
+    BallGame game({.texts = {{"ballList", board}}, .prefs = kRunNumbers});
+    ExpectRunNumbers();
+    ExpectPlayGoesOn(game);
+    EXPECT_THAT(BoardIds(), ElementsAre(3, 4));
+    EXPECT_THAT(game.StoredIds(), ElementsAre(3, 4));
+    EXPECT_TRUE(Prefs::HasKey("ballList.damaged"));
+}
+
+TEST(BallSave, AWaitingBallThatCannotBeMadeIsReplacedByAFreshOne) {
+    for (const int stored : {0, -7, 99999, 10003}) {
+        BallGame game({.board = {{2, {0, 0.4f}}}, .next = stored});
+        ExpectPlayGoesOn(game);
+        const int id = BallGameMgr::instance().currentBall()->id();
+        EXPECT_TRUE(id >= 1 && id <= 5) << stored << " gave " << id;
+        EXPECT_EQ(Prefs::GetInt("nextBallId"), id);
+    }
+}
+
+TEST(BallSave, TheBoardAndTheWaitingBallComeBackAfterAQuit) {
+    BallGame game({.board = {{3, {-2, 0.4f}}, {5, {0, 0.5f}}, {7, {2, 0.7f}}}, .next = 10001});
+    game.Wait(3);
+    const std::vector<int> before = BoardIds();
+    game.Restart();
+    game.WaitUntilLoaded();
+    ASSERT_TRUE(game.WaitForBall());
+    EXPECT_EQ(BoardIds(), before);
+    EXPECT_THAT(before, ElementsAre(3, 5, 7));
+    EXPECT_EQ(BallGameMgr::instance().currentBall()->id(), 10001);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/system/Prefs.h"
+#include "games/hex/HexGameDataMgr.h"
+#include "games/hex/board/ChessSpawner.h"
+#include "games/hex/tools/HammerCtr.h"
+#include "games/hex/tools/PlaneCtr.h"
+#include "support/HexGame.h"
+
+namespace yard {
+namespace {
+
+/// Every cell but 74 taken, with no level 6 next to it and no level that wins the stage.
+HexBoard AllButTheLastCell() {
+    HexBoard board;
+    int index = 0;
+    for (const int row : {10, 20, 30, 40, 50, 60, 70}) {
+        const int length = 7 - std::abs(row / 10 - 4);
+        for (int column = 1; column <= length; ++column) board[row + column] = 1 + index++ % 5;
+    }
+    board.erase(74);
+    return board;
+}
+
+void TapPiece(Game& game, int cell) {
+    game.Tap(ScreenPointOf(ChessBoardMgr::instance().GetChess(cell)->Object()));
+}
+
+/// The first hammers come from a video.
+void TakeUpTheHammer(HexGame& game) {
+    game.Tap("Hammer");
+    game.WatchAd();
+    ASSERT_EQ(HexGameDataMgr::instance().HexHummerCount(), HexGameDataMgr::instance().AddHammerNum);
+    game.Tap("Hammer");
+    ASSERT_TRUE(HammerCtr::instance().CanUserHammer());
+}
+
+TEST(HexTools, AHammerBlowOnAPieceThatHasMergedAwayHitsNothing) {
+    HexGame game({.board = {{11, 1}, {12, 1}, {33, 4}}, .move = {1}});
+    TakeUpTheHammer(game);
+    TapPiece(game, 12);
+    DropHexMove(game, 13);
+    game.Wait(3);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{13, 2}, {33, 4}}));
+    EXPECT_EQ(HexGameDataMgr::instance().HexHummerCount(), HexGameDataMgr::instance().AddHammerNum - 1);
+    EXPECT_EQ(Prefs::GetInt("HexHammerUseCountStr"), 1);
+
+    // The pooled pieces come back one by one, each in one place.
+    for (const int cell : {41, 43, 45, 47, 61, 63}) {
+        ASSERT_TRUE(game.PlayOutRound());
+        DropHexMove(game, cell);
+        ASSERT_TRUE(game.PlayOutRound());
+        EXPECT_EQ(HexBoardFaults(), "");
+    }
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, AHammerBlowSavesTheBoard) {
+    HexGame game({.board = {{11, 1}, {33, 4}}, .move = {2}});
+    TakeUpTheHammer(game);
+    TapPiece(game, 33);
+    game.Wait(2);
+    EXPECT_EQ(game.StoredBoard(), (HexBoard{{11, 1}}));
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_FALSE(HammerCtr::instance().CanUserHammer());
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, PlaneTargetsThatHaveMergedAwayAreSpared) {
+    HexGame game(
+        {.board = {{11, 1}, {12, 1}, {33, 3}, {34, 4}}, .move = {1}, .prefs = {{"HexPlanePlacedChessIdStr", 34}}});
+    const SceneObject* plane = PlaneCtr::instance().WaitingPlane();
+    ASSERT_NE(plane, nullptr);
+    game.Tap(ScreenPointOf(*plane));
+    DropHexMove(game, 13);
+    game.Wait(4);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{13, 2}, {33, 3}, {34, 4}}));
+    EXPECT_EQ(PlaneCtr::instance().WaitingPlane(), nullptr);
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, ThePlaneStrikesTheTwoLowestPiecesAndSavesTheBoard) {
+    HexGame game(
+        {.board = {{11, 2}, {12, 1}, {33, 1}, {34, 4}}, .move = {1}, .prefs = {{"HexPlanePlacedChessIdStr", 34}}});
+    game.Tap(ScreenPointOf(*PlaneCtr::instance().WaitingPlane()));
+    game.Wait(4);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{11, 2}, {34, 4}}));
+    EXPECT_EQ(game.StoredBoard(), CurrentHexBoard());
+    EXPECT_EQ(Prefs::GetInt("HexFlyUseCountStr"), 1);
+    EXPECT_EQ(Prefs::GetInt("HexPlanePlacedChessIdStr"), -1);
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, ABoardThatAHammerIsAboutToOpenIsNotFull) {
+    HexGame game({.board = AllButTheLastCell(), .move = {6}});
+    TakeUpTheHammer(game);
+    TapPiece(game, 11);
+    DropHexMove(game, 74);
+    ASSERT_TRUE(game.WaitUntil([] { return ChessSpawner::instance().CanUseProp(); }, 3));
+    EXPECT_FALSE(game.IsOpen(WindowAssetName::HexClearUI));
+    EXPECT_FALSE(CurrentHexBoard().contains(11));
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, TheReviveClearsTheLowestPiecesAndDealsAgain) {
+    HexGame game({.board = AllButTheLastCell(), .move = {6}});
+    DropHexMove(game, 74);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Accept"); }));
+    EXPECT_FALSE(ChessSpawner::instance().CanUseProp());
+    game.Tap("Accept");
+    game.WatchAd();
+    ASSERT_TRUE(game.WaitForMove(3));
+    HexBoard before = AllButTheLastCell();
+    before[74] = 6;
+    int highestCleared = 0;
+    for (const auto& [cell, level] : before) {
+        if (!CurrentHexBoard().contains(cell)) highestCleared = std::max(highestCleared, level);
+    }
+    EXPECT_EQ(std::ssize(CurrentHexBoard()), ChessBoardMgr::kCellCount - HexGameDataMgr::instance().CleanChessNum);
+    for (const auto& [cell, level] : CurrentHexBoard()) EXPECT_GE(level, highestCleared) << cell;
+    EXPECT_EQ(game.StoredBoard(), CurrentHexBoard());
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,149 @@
+// The level-up and game-over windows as the ball game opens them.
+#include <gmock/gmock.h>
+
+#include "building/BuildingManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Prefs.h"
+#include "gamedata/GameDataMgr.h"
+#include "games/ball/BallGameMgr.h"
+#include "games/ball/balls/Ball.h"
+#include "games/ball/data/BallGamDataMgr.h"
+#include "meta/results/ResultRules.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/BallGame.h"
+
+namespace yard {
+namespace {
+
+using Window = WindowAssetName;
+
+int Coins() {
+    return GameDataMgr::instance().gameData().coin();
+}
+
+/// Two 1s that touch make the 2 that finishes the first level.
+const BallSetup kLevelUpAtOnce = {.board = {{1, {-0.34f, 0.35f}}, {1, {0.34f, 0.35f}}, {6, {2.4f, 0.6f}}},
+                                  .prefs = {{"ball_exp", 19}}};
+
+/// Until the reward waits; the day's claims so far choose the offer.
+void OpenLevelUp(BallGame& game, int claimsToday) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::BallGameLevelUpUI); }));
+    GameDataMgr::instance().gameData().setClickNoThansTimes(claimsToday);
+}
+
+/// The coins of the first level-up.
+int FirstLevelUpCoins() {
+    return LevelUpCoins(BuildingManager::instance().GetLevelUpNeedGold(), 20);
+}
+
+struct Claim {
+    const char* name;
+    /// The lvuptrigger row that the claim meets.
+    int claimsToday;
+    /// What the player does after the claim, up to the coins' flight.
+    const char* answer;
+    int factor = 1;
+};
+
+struct LevelUpTest : testing::TestWithParam<Claim> {};
+
+TEST_P(LevelUpTest, TheRewardIsPaidOnceWhateverOpensAboveTheWindow) {
+    BallGame game(kLevelUpAtOnce);
+    OpenLevelUp(game, GetParam().claimsToday);
+    ASSERT_GT(FirstLevelUpCoins(), 0);
+    const int before = Coins();
+
+    // A window that opens and closes above the reward before the claim pays nothing.
+    WindowMgr::instance().OpenUI(Window::SettingUI);
+    game.Play("wait 0.5 \n tap SettingsClose \n wait 4.5");
+    EXPECT_EQ(Coins(), before);
+
+    game.Play(GetParam().answer);
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsOpen(Window::BallGameLevelUpUI); }));
+    game.Wait(2);
+    EXPECT_EQ(Coins(), before + GetParam().factor * FirstLevelUpCoins());
+    EXPECT_EQ(Prefs::GetInt("Coin"), Coins());
+    EXPECT_EQ(game.Windows(), std::vector<std::string>{"BallUI"});
+    EXPECT_TRUE(game.WaitForBall());
+    EXPECT_EQ(game.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claim, LevelUpTest,
+    testing::Values(Claim{"NoOffer", 0, "tap Claim"},
+                    Claim{"Gift", 2, "tap Claim \n wait 1 \n expect window NoviceGiftUI \n tap GiftClose"},
+                    Claim{"Interstitial", 4, "tap Claim \n wait 1.5 \n tap AdClose"},
+                    Claim{"RemoveAds", 6, "tap Claim \n wait 1 \n expect window RemoveAdsUI \n tap OfferClose"},
+                    Claim{"Video", 6, "tap ClaimVideo \n wait 3.5 \n tap AdClose", 3}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(LevelUp, AClaimThatMeetsNoTriggerRowMeetsNoOffer) {
+    BallSetup setup = kLevelUpAtOnce;
+    setup.files["data/lvuptriggerconfig.json"] =
+        R"([{"id": 1, "triggerEventType": 3}, {"id": 3, "triggerEventType": 3}])";
+    BallGame game(setup);
+    OpenLevelUp(game, 1);
+    const int before = Coins();
+    game.Play("wait 4.5 \n tap Claim \n wait 3");
+    EXPECT_FALSE(game.IsOpen(Window::RemoveAdsUI));
+    EXPECT_FALSE(game.IsOpen(Window::BallGameLevelUpUI));
+    EXPECT_EQ(Coins(), before + FirstLevelUpCoins());
+    EXPECT_EQ(Prefs::GetInt("ClickNoThanksTime"), 2);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+/// A run from level 1 to 3 whose last ball has nowhere to go.
+BallSetup EndOfRun() {
+    constexpr int kIds[] = {6, 7, 8, 9, 10};
+    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
+    for (int row = 0; row < 7; ++row) {
+        float x = row % 2 ? -2.4f : -2.8f;
+        for (int column = 0; x < 2.8f; ++column) {
+            const int id = kIds[(column + 2 * row) % std::ssize(kIds)];
+            const float radius = Ball::RadiusOfModel(id);
+            setup.board.push_back({id, {x + radius - 0.4f, float(row) + 0.85f}});
+            x += 2 * radius + 0.02f;
+        }
+    }
+    return setup;
+}
+
+TEST(GameOver, GoingHomePaysEndsTheRunAndClosesTheBallScreen) {
+    BallGame game(EndOfRun());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
+    const int before = Coins();
+    game.Play("wait 1.6 \n tap Decline \n wait 3.6 \n expect window BallGameOverUI \n tap GoHome");
+    // The ball screen goes with the reward, before the building world begins to load.
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsOpen(Window::BallGameOverUI); }));
+    EXPECT_FALSE(game.IsOpen(Window::BallUI));
+    EXPECT_TRUE(game.IsOpen(Window::LoadingUI));
+    EXPECT_TRUE(game.WaitUntil([&] { return Scenes::ActiveName() != "2048Ball"; }));
+    game.Wait(1);
+    const int reward = GameOverCoins(BuildingManager::instance().GetLevelUpNeedGold(), 2);
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("BallUI")));
+    EXPECT_EQ(Prefs::GetInt("ball_bestScore"), 5000);
+    EXPECT_EQ(Prefs::GetInt("ball_score"), 0);
+    EXPECT_EQ(BallSave().lockBallCfgId(), 1);
+    EXPECT_EQ(Prefs::GetInt("StartLevel"), 3);
+    EXPECT_EQ(Prefs::GetString("ballList"), R"({"m_listBalls":[]})");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(GameOver, AClaimPaysOnceAndStartsANewRunInPlace) {
+    BallGame game(EndOfRun());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
+    const int before = Coins();
+    game.Play("wait 1.6 \n tap Decline \n wait 1 \n tap ClaimVideo \n wait 3.5 \n tap AdClose \n wait 4");
+    EXPECT_EQ(Coins(), before + 2 * GameOverCoins(BuildingManager::instance().GetLevelUpNeedGold(), 2));
+    EXPECT_EQ(game.Windows(), std::vector<std::string>{"BallUI"});
+    EXPECT_TRUE(game.WaitForBall());
+    EXPECT_THAT(BoardIds(), testing::IsEmpty());
+    EXPECT_EQ(BallSave().score(), 0);
+    EXPECT_EQ(BallSave().bestScore(), 5000);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+}  // namespace
+}  // namespace yard

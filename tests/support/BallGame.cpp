@@ -1,0 +1,111 @@
+#include "support/BallGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/system/Files.h"
+#include "engine/system/Prefs.h"
+#include "games/ball/BallGameMgr.h"
+#include "games/ball/balls/Ball.h"
+#include "games/ball/data/BallGamDataMgr.h"
+#include "support/bots/BallBot.h"
+
+namespace yard {
+namespace {
+
+constexpr float kWall = 3.2f;
+
+std::string BoardText(const std::vector<BoardBall>& board) {
+    auto balls = nlohmann::json::array();
+    for (const BoardBall& ball : board) {
+        balls.push_back({{"id", ball.id},
+                         {"x", fmt::format("{}", ball.place.x)},
+                         {"y", fmt::format("{}", ball.place.y)},
+                         {"hasPlane", ball.hasPlane ? 1 : 0}});
+    }
+    return nlohmann::json{{"m_listBalls", balls}}.dump();
+}
+
+AppConfig ConfigFor(std::uint64_t seed) {
+    AppConfig config = TestApp::DefaultConfig();
+    config.seed = seed;
+    return config;
+}
+
+}  // namespace
+
+std::vector<BoardBall> RowsOf(int id, int rows, int perRow) {
+    const float radius = Ball::RadiusOfModel(id);
+    const float gap = 2 * kWall / float(perRow);
+    std::vector<BoardBall> board;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < perRow; ++column) {
+            board.push_back({id, {-kWall + gap * (float(column) + 0.5f), radius + 2 * radius * float(row)}});
+        }
+    }
+    return board;
+}
+
+std::vector<Ball*> BoardBalls() {
+    std::vector<Ball*> balls;
+    for (const Ref<Ball>& ball : BallGamDataMgr::instance().listBalls()) {
+        if (ball) balls.push_back(ball.Get());
+    }
+    return balls;
+}
+
+std::vector<int> BoardIds() {
+    std::vector<int> ids;
+    for (const Ball* ball : BoardBalls()) ids.push_back(ball->id());
+    std::ranges::sort(ids);
+    return ids;
+}
+
+BallGame::BallGame(const BallSetup& setup)
+    : Game({.firstScene = MainGameTypeDefine::e_Ball2048}, ConfigFor(setup.seed)) {
+    dice = RandomSource(setup.seed);
+    Prefs::SetString("ballList", BoardText(setup.board));
+    Prefs::SetInt("nextBallId", setup.next);
+    if (std::ranges::any_of(setup.board, &BoardBall::hasPlane)) {
+        Prefs::SetInt("HasPlane", 1);
+        Prefs::SetInt("PlaneType", 1);
+    }
+    for (const auto& [key, text] : setup.texts) Prefs::SetString(key, text);
+    for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
+    for (const std::string& key : setup.absent) Prefs::DeleteKey(key);
+    for (const auto& [name, text] : setup.files) {
+        std::filesystem::create_directories((SaveDir() / name).parent_path());
+        Files::Write(SaveDir() / name, text);
+    }
+    WaitUntilLoaded();
+    WaitForBall();
+}
+
+bool BallGame::WaitForBall(float seconds) {
+    return WaitUntil(
+        [] {
+            const BallGameMgr& loop = BallGameMgr::instance();
+            return loop.currentBall() && loop.currentBall()->canDrop() && !loop.isGameOver() && !loop.isGamePause();
+        },
+        seconds);
+}
+
+void BallGame::DropAt(float x) {
+    DropBallAt(*this, x);
+}
+
+void BallGame::TapBall(const Ball& ball) {
+    Tap(Vec2(Camera::Main()->WorldToScreen(ball.Object().Position())));
+}
+
+std::vector<int> BallGame::StoredIds() const {
+    std::vector<int> ids;
+    const auto stored = nlohmann::json::parse(Prefs::GetString("ballList"));
+    for (const auto& ball : stored.at("m_listBalls")) {
+        ids.push_back(ball.at("id"));
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+}  // namespace yard
