@@ -131,5 +131,18 @@ TEST_F(WindowTest, TheConsoleRunsTypedCommandsAndRemembersThem) {
     game.Play("wait 0.1 \n expect text mirrored");
 }
 
+TEST(ConsoleTest, OnlyAGameStartedWithTheConsoleOpensItFromTheTownsCoins) {
+    for (const bool hasConsole : {false, true}) {
+        Game game({.firstScene = MainGameTypeDefine::e_Home, .hasConsole = hasConsole});
+        game.WaitUntilLoaded();
+        game.Wait(1);
+        ASSERT_TRUE(game.CanTap("goldRoot"));
+        game.Tap("goldRoot");
+        game.Wait(0.3f);
+        EXPECT_EQ(game.IsOpen(Window::Console), hasConsole);
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
 }  // namespace
 }  // namespace yard
