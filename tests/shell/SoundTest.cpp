@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <thread>
@@ -91,13 +92,22 @@ TEST(SoundTest, AButtonPressIsHeardAndNothingOnceSoundIsSwitchedOff) {
     EXPECT_EQ(game.Logged(LogLevel::Warning, "no audio device"), 0);
 }
 
-/// The semitone above 220 Hz that rings loudest while the note sounds, from 0.1 s to 0.4 s.
-float StrongestSemitone(const AudioClip& clip) {
+std::vector<std::int16_t> SamplesOf(AudioAssetName name) {
     constexpr std::size_t kHeaderBytes = 44;
-    constexpr float kRate = 44'100;
-    const std::string file = Files::Read(clip.file).value();
+    const std::string file = Files::Read(AudioAssetMgr::instance().GetAudioClip(name)->file).value();
     std::vector<std::int16_t> samples((file.size() - kHeaderBytes) / 2);
     std::memcpy(samples.data(), file.data() + kHeaderBytes, 2 * samples.size());
+    return samples;
+}
+
+constexpr float kRate = 44'100;
+
+AudioAssetName Combo(int combo) {
+    return static_cast<AudioAssetName>(static_cast<int>(AudioAssetName::BallComb1) + combo - 1);
+}
+
+/// The semitone above 220 Hz that rings loudest while the note sounds, from 0.1 s to 0.4 s.
+float StrongestSemitone(const std::vector<std::int16_t>& samples) {
     const auto body =
         std::span(samples).subspan(static_cast<std::size_t>(0.1f * kRate), static_cast<std::size_t>(0.3f * kRate));
     float strongest = 0;
@@ -118,12 +128,26 @@ float StrongestSemitone(const AudioClip& clip) {
 TEST(SoundTest, EachComboOfAChainRingsHigherThanTheLast) {
     Game game;
     std::vector<float> notes;
-    for (AudioAssetName combo = AudioAssetName::BallComb1; combo <= AudioAssetName::BallComb7;
-         combo = static_cast<AudioAssetName>(static_cast<int>(combo) + 1)) {
-        notes.push_back(StrongestSemitone(*AudioAssetMgr::instance().GetAudioClip(combo)));
-    }
+    for (int combo = 1; combo <= 7; ++combo) notes.push_back(StrongestSemitone(SamplesOf(Combo(combo))));
     EXPECT_TRUE(std::ranges::is_sorted(notes, std::less_equal<>())) << testing::PrintToString(notes);
     EXPECT_THAT(notes, testing::Each(testing::AllOf(testing::Gt(400), testing::Lt(1600))));
+}
+
+// The mixer adds what plays at once: a quick chain of seven merges that pays coins, over the music.
+TEST(SoundTest, AQuickChainOverTheMusicLeavesHeadroom) {
+    Game game;
+    std::vector<int> mix(static_cast<std::size_t>(3 * kRate));
+    const auto add = [&](AudioAssetName name, float at) {
+        const std::vector<std::int16_t> samples = SamplesOf(name);
+        const auto start = static_cast<std::size_t>(at * kRate);
+        for (std::size_t i = 0; i < samples.size() && start + i < mix.size(); ++i) mix[start + i] += samples[i];
+    };
+    add(AudioAssetName::BuildiingBGM, 0);
+    for (int combo = 1; combo <= 7; ++combo) add(Combo(combo), 0.05f * static_cast<float>(combo - 1));
+    add(AudioAssetName::Coin, 0.2f);
+    add(AudioAssetName::UIButton, 0.1f);
+    const auto [low, high] = std::ranges::minmax(mix);
+    EXPECT_LT(std::max(high, -low), 0.8 * std::numeric_limits<std::int16_t>::max());
 }
 
 }  // namespace
