@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "building/BuildingManager.h"
+#include "building/save/BuildingGameData.h"
 #include "engine/scene/Scenes.h"
 #include "support/Game.h"
 
@@ -37,6 +39,17 @@ TEST_F(MenuTest, GoingHomeLeavesNoWindowOfTheGameBehind) {
     EXPECT_NE(Scenes::ActiveName(), "2048Ball");
     EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("BallUI")));
     EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(MenuTest, HomeLeavesTheGameAloneWhenTheTownCannotBeEntered) {
+    game.WaitUntilLoaded();
+    // As if that building were on show already: the one case, besides a missing row, that refuses it.
+    BuildingManager::instance().setCurrentBuildingID(BuildingGameData::instance().curLvID());
+    OpenMenu();
+    game.Play("tap MenuHome \n wait 1");
+    EXPECT_EQ(Scenes::ActiveName(), "2048Ball");
+    EXPECT_THAT(game.Windows(), ElementsAre("BallUI"));
+    EXPECT_TRUE(game.CanTap("MenuReset")) << "the player can still choose another way";
 }
 
 }  // namespace
