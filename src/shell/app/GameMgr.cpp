@@ -8,7 +8,9 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/CDataManager.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/billiards/BilliardsCaster.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/PaySDKMgr.h"
@@ -68,6 +70,7 @@ void GameMgr::_OpenFirstScene() {
         case MainGameTypeDefine::e_Hex: return Open2048Hex();
         case MainGameTypeDefine::e_Home: return OpenBuilding(MainGameTypeDefine::e_Ball2048);
         case MainGameTypeDefine::e_Ball2048: return Open2048Ball();
+        case MainGameTypeDefine::e_Billiard: return OpenBilliards();
         default: break;
     }
     const bool knowsBuildingWorld =
@@ -83,6 +86,17 @@ void GameMgr::Open2048Ball() {
 void GameMgr::Open2048Hex() {
     GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Hex);
     StartRoutine(_LoadScene("2048Hex"));
+}
+
+void GameMgr::OpenBilliards() {
+    GameDataMgr& data = GameDataMgr::instance();
+    if (!data.billiardsCaster) {
+        CDataManager::LoadBilliards();
+        data.billiardsCaster = std::make_shared<BilliardsCaster>();
+        data.billiardsCaster->Init();
+    }
+    data.setGameLocation(MainGameTypeDefine::e_Billiard);
+    StartRoutine(_LoadScene("Billiards"));
 }
 
 bool GameMgr::CanOpenBuilding() {
