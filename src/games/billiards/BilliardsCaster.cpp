@@ -8,6 +8,8 @@
 #include "core/io/CLog.h"
 #include "core/io/Json.h"
 #include "engine/system/Files.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/CDataManager.h"
 #include "gamedata/tables/Configs.h"
 #include "games/billiards/BilliardConfig.h"
 #include "shell/windows/WindowMgr.h"
@@ -38,6 +40,16 @@ const auto* RowOrLast(const Table& table, int id) {
 }
 
 }  // namespace
+
+BilliardsCaster& BilliardsCaster::Prepare() {
+    std::shared_ptr<BilliardsCaster>& caster = GameDataMgr::instance().billiardsCaster;
+    if (!caster) {
+        CDataManager::LoadBilliards();
+        caster = std::make_shared<BilliardsCaster>();
+        caster->Init();
+    }
+    return *caster;
+}
 
 std::filesystem::path BilliardsCaster::FilePath() {
     return Files::SaveDir() / kFileName;

@@ -14,6 +14,10 @@ class BilliardsCaster {
 public:
     static constexpr char kFileName[] = "BilliardsSaveData.config";
 
+    /// The caster of the running application, made on first use with the three billiards tables, which
+    /// start-up leaves out.
+    static BilliardsCaster& Prepare();
+
     /// Reads the save file, or begins one. Must run before anything reads the caster.
     void Init();
     /// The record in the file; a missing or unreadable file gives an empty record, which is written at once.

@@ -56,11 +56,12 @@ BilliardsMgr* BilliardsMgr::Running() {
 }
 
 BilliardsCaster& BilliardsMgr::_Caster() const {
-    return *GameDataMgr::instance().billiardsCaster;
+    return BilliardsCaster::Prepare();
 }
 
 void BilliardsMgr::OnWake() {
     InstanceGetter<BilliardsMgr>::setInstance(*this);
+    BilliardsCaster::Prepare();
 }
 
 void BilliardsMgr::OnFirstFrame() {

@@ -25,8 +25,7 @@ char TextureNameOf(char character) {
 /// The table's factor for a short text; a longer text shrinks further, so that the line always fits the face.
 float ShrinkFactor(std::size_t length, int lineWidth) {
     const auto& factors = DynamicNumGenerate::ScaleArr;
-    float factor = factors[std::clamp<std::size_t>(length, 1, factors.size()) - 1];
-    if (length > factors.size()) factor *= static_cast<float>(factors.size()) / static_cast<float>(length);
+    const float factor = factors[std::clamp<std::size_t>(length, 1, factors.size()) - 1];
     const float widest = static_cast<float>(DynamicNumGenerate::NUM_TEX_SIZE) / static_cast<float>(lineWidth);
     return std::min(factor, widest);
 }

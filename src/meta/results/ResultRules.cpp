@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    BilliardsCaster& m_caster = *GameDataMgr::instance().billiardsCaster;
+    BilliardsCaster& m_caster = BilliardsCaster::Prepare();
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
-#include "gamedata/tables/CDataManager.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "platform/BISDKMgr.h"
@@ -89,13 +88,8 @@ void GameMgr::Open2048Hex() {
 }
 
 void GameMgr::OpenBilliards() {
-    GameDataMgr& data = GameDataMgr::instance();
-    if (!data.billiardsCaster) {
-        CDataManager::LoadBilliards();
-        data.billiardsCaster = std::make_shared<BilliardsCaster>();
-        data.billiardsCaster->Init();
-    }
-    data.setGameLocation(MainGameTypeDefine::e_Billiard);
+    BilliardsCaster::Prepare();
+    GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Billiard);
     StartRoutine(_LoadScene("Billiards"));
 }
 

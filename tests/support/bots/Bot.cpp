@@ -18,6 +18,7 @@ struct Activity {
 const std::vector<Activity> kActivities = {
     {WindowAssetName::BallUI, MakeBallMove},
     {WindowAssetName::HexUI, MakeHexMove},
+    {WindowAssetName::BilliardsBallUI, MakeBilliardsMove},
 };
 
 /// Parts of the names of buttons that leave the activity or spend money.

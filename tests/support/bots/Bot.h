@@ -12,5 +12,6 @@ void RunMonkey(Game& game, float seconds);
 // One move in an activity whose screen is on top; each lets some time pass. They may read the game, never change it.
 void MakeBallMove(Game& game);
 void MakeHexMove(Game& game);
+void MakeBilliardsMove(Game& game);
 
 }  // namespace yard

@@ -41,7 +41,7 @@ constexpr float kMaxYaw = 180;
 constexpr char kDragRatioKey[] = "101";
 
 BilliardsCaster& Caster() {
-    return *GameDataMgr::instance().billiardsCaster;
+    return BilliardsCaster::Prepare();
 }
 
 void ShowCount(int count, Text& counter, SceneObject& videoBadge) {
