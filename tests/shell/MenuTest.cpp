@@ -28,6 +28,9 @@ TEST_F(MenuTest, ALockedHexagonGameOnlyTellsWhenItOpensAndAResetCanBeCalledOff) 
     game.Play("tap MenuReset \n wait 0.5 \n expect text Reset your game? \n tap Cancel \n wait 0.5");
     EXPECT_THAT(game.Windows(), ElementsAre("BallUI"));
     EXPECT_TRUE(game.CanTap("MenuHome")) << "cancelling leaves the menu open";
+    game.Play("tap MenuShade \n wait 0.7");
+    EXPECT_FALSE(game.CanTap("MenuHome")) << "a tap beside the panel slides it away";
+    EXPECT_TRUE(game.CanTap("Menu"));
     EXPECT_EQ(game.Errors(), "");
 }
 
