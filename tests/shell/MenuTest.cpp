@@ -44,6 +44,21 @@ TEST_F(MenuTest, GoingHomeLeavesNoWindowOfTheGameBehind) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST(HexMenuTest, TheHexagonGamesMenuLeadsToTheBallGameAndTakesNothingAlong) {
+    Game game({.firstScene = MainGameTypeDefine::e_Hex});
+    game.WaitUntilLoaded();
+    game.Wait(1);
+    if (game.CanTap("RulesDone")) game.Play("tap RulesDone \n wait 0.5");
+    game.Play("tap Menu \n wait 0.7");
+    EXPECT_TRUE(game.CanTap("MenuBall"));
+    EXPECT_FALSE(game.CanTap("MenuHex"));
+    game.Tap("MenuBall");
+    game.WaitUntilLoaded();
+    EXPECT_EQ(Scenes::ActiveName(), "2048Ball");
+    EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("HexUI")));
+    EXPECT_EQ(game.Errors(), "");
+}
+
 TEST_F(MenuTest, HomeLeavesTheGameAloneWhenTheTownCannotBeEntered) {
     game.WaitUntilLoaded();
     // As if that building were on show already: the one case, besides a missing row, that refuses it.
