@@ -28,6 +28,9 @@ TEST_F(MenuTest, ALockedHexagonGameOnlyTellsWhenItOpensAndAResetCanBeCalledOff) 
     game.Play("tap MenuReset \n wait 0.5 \n expect text Reset your game? \n tap Cancel \n wait 0.5");
     EXPECT_THAT(game.Windows(), ElementsAre("BallUI"));
     EXPECT_TRUE(game.CanTap("MenuHome")) << "cancelling leaves the menu open";
+    game.Play("tap MenuShade \n wait 0.7");
+    EXPECT_FALSE(game.CanTap("MenuHome")) << "a tap beside the panel slides it away";
+    EXPECT_TRUE(game.CanTap("Menu"));
     EXPECT_EQ(game.Errors(), "");
 }
 
@@ -38,6 +41,21 @@ TEST_F(MenuTest, GoingHomeLeavesNoWindowOfTheGameBehind) {
     game.WaitUntilLoaded();
     EXPECT_NE(Scenes::ActiveName(), "2048Ball");
     EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("BallUI")));
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexMenuTest, TheHexagonGamesMenuLeadsToTheBallGameAndTakesNothingAlong) {
+    Game game({.firstScene = MainGameTypeDefine::e_Hex});
+    game.WaitUntilLoaded();
+    game.Wait(1);
+    if (game.CanTap("RulesDone")) game.Play("tap RulesDone \n wait 0.5");
+    game.Play("tap Menu \n wait 0.7");
+    EXPECT_TRUE(game.CanTap("MenuBall"));
+    EXPECT_FALSE(game.CanTap("MenuHex"));
+    game.Tap("MenuBall");
+    game.WaitUntilLoaded();
+    EXPECT_EQ(Scenes::ActiveName(), "2048Ball");
+    EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("HexUI")));
     EXPECT_EQ(game.Errors(), "");
 }
 

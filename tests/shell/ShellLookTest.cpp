@@ -90,6 +90,7 @@ TEST_P(ShellLookTest, TheShellsWindowsFitTheScreen) {
     game.Tap(Vec2(Screen::Size()) / 2.0f);
 
     game.Tap("Menu");
+    TipUIMgr::instance().SetTipText("The video is not ready, please try again later...");
     TipUIMgr::instance().SetTipText("Unlock at 2048ball level10");
     Look(*windows.Find(Window::BallUI)->Object().Find("SideMenu"), "menu");
     EXPECT_TRUE(game.CanTap("MenuHome") && game.CanTap("MenuReset") && game.CanTap("MenuHex"));

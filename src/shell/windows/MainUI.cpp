@@ -88,8 +88,9 @@ void MainUI::OnBtnNoAds() {
     WindowMgr::instance().OpenUI(WindowAssetName::RemoveAdsUI, {false});
 }
 
+// Itself, and not whatever may have been opened over it.
 void MainUI::OnBtnClose() {
-    WindowMgr::instance().CloseStackUI();
+    Close();
 }
 
 void MainUI::OnBtnSetting() {
