@@ -190,5 +190,21 @@ TEST_F(Wheel, ATaskMayRemoveTheNextTriggerOfItsSlot) {
     EXPECT_THAT(fired, ElementsAre("first", "third1"));
 }
 
+TEST_F(Wheel, ATaskMayGiveItsOwnTriggerBack) {
+    wheel.Tick();
+    Ref<Timeout> self;
+    const std::string note = "a note too long to be kept inside the callback itself";
+    self = wheel.AddNormalTimeTrigger(
+        [this, &self, note] {
+            wheel.PutBack(*self);
+            fired.push_back(note);
+        },
+        100ms);
+    Run(3);
+    EXPECT_THAT(fired, ElementsAre(note));
+    for (int trigger = 0; trigger < 32; ++trigger) ASSERT_TRUE(wheel.AddNormalTimeTrigger(Note("a"), 1s));
+    EXPECT_FALSE(wheel.AddNormalTimeTrigger(Note("a"), 1s));
+}
+
 }  // namespace
 }  // namespace yard
