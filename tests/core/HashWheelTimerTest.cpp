@@ -148,6 +148,15 @@ TEST_F(Wheel, TheWheelLendsOnlyWhatItHasAndTakesBackOnlyItsOwn) {
     EXPECT_EQ(timeout.Deadline(), 0ms);
     EXPECT_EQ(timeout.State(), Timeout::StInit);
     EXPECT_EQ(timeout.LastTriggleTime(), 0);
+
+    Ref<Timeout> orphan;
+    {
+        HashWheelTimer gone(1s, 1);
+        gone.Tick();
+        orphan = gone.AddNormalTimeTrigger([] {}, 1s);
+        EXPECT_TRUE(orphan);
+    }
+    EXPECT_FALSE(orphan);
 }
 
 TEST_F(Wheel, ASlotIsADoublyLinkedList) {
