@@ -173,6 +173,11 @@ TEST_F(Wheel, ASlotIsADoublyLinkedList) {
     EXPECT_EQ(slot.PollTimeout(), timeouts[0]);
     EXPECT_EQ(slot.Head(), timeouts[2]);
     EXPECT_EQ(slot.Tail(), timeouts[3]);
+    HashedWheelSlot other(wheel);
+    other.AddTimeout(*timeouts[0]);
+    slot.AddTimeout(*timeouts[0]);
+    EXPECT_EQ(other.Head(), nullptr);
+    EXPECT_EQ(slot.Remove(*timeouts[0]), nullptr);
     timeouts[3]->Cancel();
     timeouts[1]->Remove();  // no longer in a slot: nothing happens
     std::unordered_set<Timeout*> waiting;
