@@ -148,6 +148,15 @@ TEST_F(Wheel, TheWheelLendsOnlyWhatItHasAndTakesBackOnlyItsOwn) {
     EXPECT_EQ(timeout.Deadline(), 0ms);
     EXPECT_EQ(timeout.State(), Timeout::StInit);
     EXPECT_EQ(timeout.LastTriggleTime(), 0);
+
+    Ref<Timeout> orphan;
+    {
+        HashWheelTimer gone(1s, 1);
+        gone.Tick();
+        orphan = gone.AddNormalTimeTrigger([] {}, 1s);
+        EXPECT_TRUE(orphan);
+    }
+    EXPECT_FALSE(orphan);
 }
 
 TEST_F(Wheel, ASlotIsADoublyLinkedList) {
@@ -164,6 +173,11 @@ TEST_F(Wheel, ASlotIsADoublyLinkedList) {
     EXPECT_EQ(slot.PollTimeout(), timeouts[0]);
     EXPECT_EQ(slot.Head(), timeouts[2]);
     EXPECT_EQ(slot.Tail(), timeouts[3]);
+    HashedWheelSlot other(wheel);
+    other.AddTimeout(*timeouts[0]);
+    slot.AddTimeout(*timeouts[0]);
+    EXPECT_EQ(other.Head(), nullptr);
+    EXPECT_EQ(slot.Remove(*timeouts[0]), nullptr);
     timeouts[3]->Cancel();
     timeouts[1]->Remove();  // no longer in a slot: nothing happens
     std::unordered_set<Timeout*> waiting;
@@ -188,6 +202,22 @@ TEST_F(Wheel, ATaskMayRemoveTheNextTriggerOfItsSlot) {
     wheel.AddNormalTimeTrigger(Note("third"), 100ms);
     Run(3);
     EXPECT_THAT(fired, ElementsAre("first", "third1"));
+}
+
+TEST_F(Wheel, ATaskMayGiveItsOwnTriggerBack) {
+    wheel.Tick();
+    Ref<Timeout> self;
+    const std::string note = "a note too long to be kept inside the callback itself";
+    self = wheel.AddNormalTimeTrigger(
+        [this, &self, note] {
+            wheel.PutBack(*self);
+            fired.push_back(note);
+        },
+        100ms);
+    Run(3);
+    EXPECT_THAT(fired, ElementsAre(note));
+    for (int trigger = 0; trigger < 32; ++trigger) ASSERT_TRUE(wheel.AddNormalTimeTrigger(Note("a"), 1s));
+    EXPECT_FALSE(wheel.AddNormalTimeTrigger(Note("a"), 1s));
 }
 
 }  // namespace

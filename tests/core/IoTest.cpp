@@ -95,6 +95,9 @@ TEST(ByteBuffer, GrowsByTwiceTheWriteAndHandsOutItsStore) {
     EXPECT_EQ(buffer.GetSendBuffer(store), 0u);
     EXPECT_EQ(store, nullptr);
     EXPECT_TRUE(buffer.GetSendBuffer().empty());
+    buffer.WriteData(u'\u5b57');
+    EXPECT_THAT(*buffer.GetCopyOfContent(), ElementsAre(0x57, 0x5b));
+    EXPECT_EQ(buffer.ReadChar(), u'\u5b57');
 }
 
 TEST(ByteBuffer, RefusesLengthsThatTheBytesCannotHold) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -36,9 +37,11 @@ public:
     /// How many bytes are unread.
     std::size_t GetSendBuffeLength() const { return m_iWrite - m_iRead; }
 
+    /// A character is one UTF-16 unit, `char16_t`: a plain `char` would write one byte that `ReadChar` reads as two.
     template <class T>
-    requires std::is_arithmetic_v<T>
-    void WriteData(T value) { WriteRawData({reinterpret_cast<const std::uint8_t*>(&value), sizeof value}); }
+    requires std::is_arithmetic_v<T> &&(!std::same_as<T, char>)void WriteData(T value) {
+        WriteRawData({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
+    }
     void WriteData(ByteSpan bytes);
     void WriteData(std::string_view text);
     // These two write no length.

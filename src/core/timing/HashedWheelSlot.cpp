@@ -6,6 +6,7 @@
 namespace yard {
 
 void HashedWheelSlot::AddTimeout(Timeout& timeout) {
+    if (timeout.m_slot) timeout.m_slot->Remove(timeout);  // a trigger is in one list at a time
     timeout.m_slot = this;
     timeout.m_joinedAt = m_joinCount++;
     timeout.m_prev = m_tail;

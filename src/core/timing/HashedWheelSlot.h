@@ -13,7 +13,7 @@ class HashedWheelSlot {
 public:
     explicit HashedWheelSlot(HashWheelTimer& woner) : m_woner(&woner) {}
 
-    /// At the tail.
+    /// At the tail; out of any slot it was in.
     void AddTimeout(Timeout& timeout);
     /// Unlinks it and answers the one that followed it.
     Timeout* Remove(Timeout& timeout);

@@ -40,14 +40,27 @@ void Timeout::Remove() {
     if (m_slot) m_slot->Remove(*this);
 }
 
+namespace {
+
+/// Runs `callback` from outside its slot, so that a callback that resets its own trigger does not destroy itself
+/// while it runs. A callback put in its place meanwhile is kept.
+void RunOnce(Timeout::Callback& callback) {
+    Timeout::Callback running = std::move(callback);
+    callback = nullptr;
+    Guarded(running);
+    if (!callback) callback = std::move(running);
+}
+
+}  // namespace
+
 void Timeout::Expire() {
     m_state = StExpired;
     if (m_task) {
         m_lastTriggerTime = Clock::UtcTicks();
-        Guarded(m_task);
+        RunOnce(m_task);
     }
     // An endless one keeps -1 rather than count down past the smallest integer.
-    if (m_isRepeat && m_repeatTimes > 0 && --m_repeatTimes == 0 && m_finialTask) Guarded(m_finialTask);
+    if (m_isRepeat && m_repeatTimes > 0 && --m_repeatTimes == 0 && m_finialTask) RunOnce(m_finialTask);
 }
 
 }  // namespace yard
