@@ -168,18 +168,18 @@ TexturePtr PaintBanner() {
 void BuildPlaneShow(BilliardsMgr& game, SceneObject& show) {
     show.SetLocalEuler(kCameraEuler);
     SceneObject& flight = show.AddChild("Flight", {-30, 0, 0});
-    SceneObject& plane = flight.AddChild("Plane", {4.2f, 0.3f, 0});
+    SceneObject& plane = flight.AddChild("Plane", {3.3f, 0.25f, 0});
     plane.SetLocalEuler({0, 0, -45});
     plane.Add<SpriteRenderer>(kit::Art("Plane"), Vec2(2.6f)).sortingOrder = 3;
-    auto& trail = flight.AddChild("Trail", {2.4f, 0.3f, 0.05f}).Add<TrailRenderer>();
+    auto& trail = flight.AddChild("Trail", {2.3f, 0.25f, 0.05f}).Add<TrailRenderer>();
     trail.width = 0.5f;
     trail.lifetime = 0.5f;
 
-    SceneObject& banner = flight.AddChild("Banner", {-1.6f, 0, 0});
+    SceneObject& banner = flight.AddChild("Banner", {-1.1f, 0, 0});
     auto material = Material::Make("Transparent", kWhite, PaintBanner());
     material->testsDepth = false;
     material->SetRenderQueue(kShowQueue);
-    banner.Add<MeshRenderer>(MeshBuilder().Quad({8, 2}).Build(), material);
+    banner.Add<MeshRenderer>(MeshBuilder().Quad({6.6f, 1.65f}).Build(), material);
 
     auto fly = std::make_shared<Clip>(3);
     fly->Position("Flight", {{0, {-16, -1, 0}},
