@@ -21,7 +21,7 @@ namespace {
 constexpr Vec3 kFlat{90, 0, 0};
 /// Looks down the table from its near end.
 constexpr Vec3 kCameraEuler{70.7f, 0, 0};
-constexpr Vec3 kCameraPosition{0, 22.6f, -6.6f};
+constexpr Vec3 kCameraPosition{0, 20, -7};
 constexpr float kRailWidth = 1.1f;
 constexpr float kRailHeight = 0.9f;
 constexpr float kWallHeight = 12;
@@ -35,7 +35,7 @@ void BuildCamera(SceneObject& object) {
     object.SetLocalEuler(kCameraEuler);
     auto& camera = object.Add<Camera>();
     camera.isMain = true;
-    camera.fieldOfView = 52;
+    camera.fieldOfView = 57;
     camera.designAspect = 720.0f / 1280.0f;
     camera.nearPlane = 3;
     camera.farPlane = 120;
