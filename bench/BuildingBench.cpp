@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "FrameTimes.h"
 #include "engine/render/Display.h"
 #include "engine/render/shapes/MergedMeshes.h"
 #include "engine/render/shapes/MeshBuilder.h"
@@ -25,27 +23,16 @@ struct BusySite : BuildingGame {
     }
 };
 
-/// Also reports the slowest frames, since a hitch hides in a mean.
+/// With the elements placed meanwhile.
 template <class Frame>
-void TimeEachFrame(benchmark::State& state, Frame frame) {
-    using Watch = std::chrono::steady_clock;
-    frame();
+void TimeSiteFrames(benchmark::State& state, Frame frame) {
     const int progressBefore = BuildingRecord().currentBuildingProgress;
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Watch::now();
-        frame();
-        times.push_back(std::chrono::duration<double, std::milli>(Watch::now() - start).count());
-    }
-    std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["worst_ms"] = times.back();
+    TimeEachFrame(state, frame);
     state.counters["placed"] = BuildingRecord().currentBuildingProgress - progressBefore;
 }
 
 void DrawSite(benchmark::State& state, BusySite& site) {
-    TimeEachFrame(state, [&] {
+    TimeSiteFrames(state, [&] {
         site.Frames();
         DrawFrame();
     });
@@ -57,7 +44,7 @@ void AsDrawnFrames(benchmark::internal::Benchmark* benchmark) {
 
 void BuildingSiteUpdate(benchmark::State& state) {
     BusySite site(kLargestBuilding, kBlockElements, static_cast<int>(state.range(0)));
-    TimeEachFrame(state, [&] { site.Frames(); });
+    TimeSiteFrames(state, [&] { site.Frames(); });
 }
 BENCHMARK(BuildingSiteUpdate)
     ->ArgName("standing")
@@ -94,7 +81,7 @@ void BuildingSiteBareCubes(benchmark::State& state) {
         }
         building.Add<MeshRenderer>(whole.Build(), brick.SharedMaterial());
     }
-    TimeEachFrame(state, DrawFrame);
+    TimeSiteFrames(state, DrawFrame);
 }
 BENCHMARK(BuildingSiteBareCubes)->ArgName("culled")->Arg(0)->Arg(1)->Apply(AsDrawnFrames);
 

@@ -119,9 +119,10 @@ void BuildBombBall(SceneObject& root) {
     auto& ball = BuildBody<BilliardsBombBall>(root, ScaleOf(2));
     SceneObject& face = AddFace(root);
     face.Get<MeshRenderer>()->SetMaterial(Resources::Require<Material>("Billiards/Ball/Material/bomb"));
-    auto& mark = face.AddChild("Mark", {0, 0, -0.05f}).Add<SpriteRenderer>(kit::Art("Billiards/Skull"), Vec2(1.1f));
+    auto& mark = face.AddChild("Mark", {0, 0, -0.05f}).Add<SpriteRenderer>(kit::Art("Billiards/Skull"), Vec2(0.8f));
     mark.sortingOrder = 1;
-    auto& fuse = face.AddChild("Fuse", {0.55f, 0.75f, -0.06f}).Add<SpriteRenderer>(kit::Art("Billiards/Fuse"));
+    auto& fuse =
+        face.AddChild("Fuse", {0.62f, 0.8f, -0.06f}).Add<SpriteRenderer>(kit::Art("Billiards/Fuse"), Vec2(0.8f));
     fuse.sortingOrder = 2;
     kit::Pulse(fuse.Object(), 0.2f, 0.4f);
     ball.face = face;

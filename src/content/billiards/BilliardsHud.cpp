@@ -26,7 +26,8 @@ Text& ScorePlate(SceneObject& parent, std::string_view caption, std::string_view
 void BuildTop(BilliardsBallUI& window, SceneObject& top) {
     window.m_btnHome = kit::IconButton(top, "Home", "Home", kit::Secondary, kit::TopLeft(58, -56), 84);
     window.m_btnSetting = kit::IconButton(top, "Settings", "Settings", kit::Secondary, kit::TopRight(-58, -56), 84);
-    window.m_txtCoin = kit::CurrencyPill(top, "Coins", "Coin", kit::Top(0, -56), 220).amount;
+    // Where the reward windows show their own coin counter over it.
+    window.m_txtCoin = kit::CurrencyPill(top, "Coins", "Coin", kit::Top(-108, -56), 180).amount;
 
     window.m_imgExp = kit::FillBar(top, "Experience", kit::Top(0, -129), {380, 32}, kit::Gold);
     window.m_txtCurLevel = LevelMedal(top, "Level", -204, "RoundGold");
@@ -34,7 +35,7 @@ void BuildTop(BilliardsBallUI& window, SceneObject& top) {
     // The middle stays open for the target ball.
     window.m_txtScore = ScorePlate(top, "SCORE", "Star", -240);
     window.m_txtBestScore = ScorePlate(top, "BEST", "Crown", 240);
-    window.m_btnBuilding = kit::FeatureButton(top, "Building", "Building", "BUILD", kit::TopLeft(158, -52), 80);
+    window.m_btnBuilding = kit::FeatureButton(top, "Building", "Building", "BUILD", kit::TopRight(-168, -50), 80);
 }
 
 struct Tool {

@@ -21,7 +21,7 @@ namespace {
 constexpr Vec3 kFlat{90, 0, 0};
 /// Looks down the table from its near end.
 constexpr Vec3 kCameraEuler{70.7f, 0, 0};
-constexpr Vec3 kCameraPosition{0, 22.6f, -6.6f};
+constexpr Vec3 kCameraPosition{0, 20, -7};
 constexpr float kRailWidth = 1.1f;
 constexpr float kRailHeight = 0.9f;
 constexpr float kWallHeight = 12;
@@ -35,7 +35,7 @@ void BuildCamera(SceneObject& object) {
     object.SetLocalEuler(kCameraEuler);
     auto& camera = object.Add<Camera>();
     camera.isMain = true;
-    camera.fieldOfView = 52;
+    camera.fieldOfView = 57;
     camera.designAspect = 720.0f / 1280.0f;
     camera.nearPlane = 3;
     camera.farPlane = 120;
@@ -168,18 +168,18 @@ TexturePtr PaintBanner() {
 void BuildPlaneShow(BilliardsMgr& game, SceneObject& show) {
     show.SetLocalEuler(kCameraEuler);
     SceneObject& flight = show.AddChild("Flight", {-30, 0, 0});
-    SceneObject& plane = flight.AddChild("Plane", {4.2f, 0.3f, 0});
+    SceneObject& plane = flight.AddChild("Plane", {3.3f, 0.25f, 0});
     plane.SetLocalEuler({0, 0, -45});
     plane.Add<SpriteRenderer>(kit::Art("Plane"), Vec2(2.6f)).sortingOrder = 3;
-    auto& trail = flight.AddChild("Trail", {2.4f, 0.3f, 0.05f}).Add<TrailRenderer>();
+    auto& trail = flight.AddChild("Trail", {2.3f, 0.25f, 0.05f}).Add<TrailRenderer>();
     trail.width = 0.5f;
     trail.lifetime = 0.5f;
 
-    SceneObject& banner = flight.AddChild("Banner", {-1.6f, 0, 0});
+    SceneObject& banner = flight.AddChild("Banner", {-1.1f, 0, 0});
     auto material = Material::Make("Transparent", kWhite, PaintBanner());
     material->testsDepth = false;
     material->SetRenderQueue(kShowQueue);
-    banner.Add<MeshRenderer>(MeshBuilder().Quad({8, 2}).Build(), material);
+    banner.Add<MeshRenderer>(MeshBuilder().Quad({6.6f, 1.65f}).Build(), material);
 
     auto fly = std::make_shared<Clip>(3);
     fly->Position("Flight", {{0, {-16, -1, 0}},

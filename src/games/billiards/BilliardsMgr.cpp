@@ -20,6 +20,7 @@
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/device/VirbrateHandler.h"
+#include "shell/AudioMgr.h"
 #include "shell/windows/WindowMgr.h"
 
 namespace yard {
@@ -343,6 +344,7 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
         combCount = now - lastCombTime > BilliardConfig::combTime ? 1 : std::min(combCount + 1, kMaxCombo);
         lastCombTime = now;
         InitMergePartical(ball->Object(), "Merge");
+        AudioMgr::instance().PlayComboSound(combCount);
         VirbrateHandler::ShortVirbrate();
         _Caster().UpdateData(mergedId, combCount);
         if (id == targetBallId && billiardsState != Up) {

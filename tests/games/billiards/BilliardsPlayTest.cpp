@@ -12,6 +12,7 @@
 #include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BilliardsGame.h"
+#include "support/LoggedEvents.h"
 
 namespace yard {
 namespace {
@@ -195,6 +196,21 @@ TEST(BilliardsExit, EveryWayOutGivesBackTheGravityAndClosesTheScreen) {
     game.Frames(3);
     EXPECT_FALSE(game.IsOpen(WindowAssetName::BilliardsBallUI));
     EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BilliardsAnalytics, EnteringStartingAndTheFirstShotAreReportedWithTheStage) {
+    BilliardsGame game({.stage = 3, .bombs = 2});
+    ASSERT_TRUE(game.WaitForShot());
+    EXPECT_EQ(TracedParameters("PoolEnter").size(), 1u);
+    EXPECT_THAT(TracedParameters("PoolStart"), ElementsAre(R"({"StartID":"3"})"));
+    game.Tap("BombBall");
+    EXPECT_THAT(TracedParameters("PoolBoom"), ElementsAre(R"({"Count":"2","StageID":"3"})"));
+    game.Shoot();
+    game.Frames(2);
+    ASSERT_TRUE(game.WaitForShot());
+    game.Shoot();
+    game.Frames(2);
+    EXPECT_EQ(TracedParameters("PoolFirst").size(), 1u) << "once a process";
 }
 
 }  // namespace
