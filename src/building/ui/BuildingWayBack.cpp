@@ -19,9 +19,7 @@ void ToGame() {
             analytics.TraceEvent(BIEventType::Enter2048, {"hex"});
             buildings.Exit();
             return GameMgr::instance().Open2048Hex();
-        case MainGameTypeDefine::e_Billiard:
-            buildings.Exit();
-            return GameMgr::instance().OpenBilliards();
+        case MainGameTypeDefine::e_Billiard: buildings.Exit(); return GameMgr::instance().OpenBilliards();
         case MainGameTypeDefine::e_Home:
             analytics.TraceEvent(BIEventType::Enter2048, {"home"});
             // Leaving the building would uncover nothing: the home window stands over it instead.

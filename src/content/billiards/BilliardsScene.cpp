@@ -47,12 +47,12 @@ void BuildCamera(SceneObject& object) {
     camera.lighting.light = Rgb(0x5e5040);
 }
 
-/// A soft rug under the table, warm at the near end and cool at the far one.
+/// A warm rug under the table, a little deeper in tone at the near end.
 void BuildRug(SceneObject& object) {
     Geometry rug;
     const float half = 40;
-    const Color near = Rgb(0xffd9a8);
-    const Color far = Rgb(0xa8d8f0);
+    const Color near = Rgb(0xf7a868);
+    const Color far = Rgb(0xffdcae);
     for (const Vec2 corner : {Vec2(-half, -half), Vec2(half, -half), Vec2(half, half), Vec2(-half, half)}) {
         rug.vertices.push_back(
             {.position = {corner.x, 0, corner.y}, .color = corner.y < 0 ? near : far, .normal = kUp});
