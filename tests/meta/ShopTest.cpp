@@ -8,8 +8,11 @@
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/SkinDataMgr.h"
+#include "gamedata/tables/Configs.h"
+#include "gamedata/tables/GameValueGetter.h"
 #include "meta/offers/ActivityCaster.h"
 #include "meta/offers/RemoveAdsUI.h"
+#include "platform/PaymentMgr.h"
 #include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/Game.h"
@@ -217,6 +220,24 @@ TEST_F(ShopTest, TimeRunsAgainWhenTheSkinShopGoesWithItsScene) {
     EXPECT_FALSE(game.IsOpen(Window::SkinShopUI));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, TheFreePacksBuyANewSkinForEachGameWithinThreeDays) {
+    const auto& packs = PaymentMgr::instance().GetProductInfos(ProductType::Diamond);
+    const auto freePack = std::ranges::find(packs, 4, &ProductInfo::tableId);
+    ASSERT_NE(freePack, packs.end());
+    ASSERT_EQ(freePack->ProductPrice, 0);
+    const int* diamonds = freePack->PropRewardDic.Find(BagDataMgr::DIAMOND_ITEM_ID);
+    ASSERT_NE(diamonds, nullptr);
+    const int perDay = *diamonds * GameValueGetter::RequireInt(ValueId::kDiamondAdsPerDay);
+    for (const auto& skins :
+         {SkinDataMgr::instance().GetBallSkinConfigs(), SkinDataMgr::instance().GetHexSkinConfigs()}) {
+        int cheapest = std::numeric_limits<int>::max();
+        for (const SkinConfig* skin : skins) {
+            if (skin->price > 0) cheapest = std::min(cheapest, skin->price);
+        }
+        EXPECT_LE(cheapest, 3 * perDay);
+    }
 }
 
 TEST_F(ShopTest, SoundSwitchedOffStaysOffAfterARestart) {
