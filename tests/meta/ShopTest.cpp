@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/events/GameEventMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
@@ -238,6 +244,30 @@ TEST_F(ShopTest, TheFreePacksBuyANewSkinForEachGameWithinThreeDays) {
         }
         EXPECT_LE(cheapest, 3 * perDay);
     }
+}
+
+TEST(Settings, ThePrivacyButtonOpensTheShippedPageWithTheSystemsOpener) {
+    // The opener stands in for the system's: it notes what it was given.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("opener-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opener = folder / "opener";
+    Files::Write(opener, fmt::format("#!/bin/sh\nprintf '%s' \"$1\" > '{}/opened'\n", folder.string()));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    AppConfig config = Game::DefaultConfig();
+    config.pageOpener = opener.string();
+    Game game({}, config);
+    game.WaitUntilLoaded();
+    WindowMgr::instance().OpenUI(Window::SettingUI);
+    game.Play("wait 0.5 \n tap Policy");
+
+    std::string opened;
+    for (int tries = 0; tries < 100 && opened.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        opened = Files::Read(folder / "opened").value_or("");
+    }
+    EXPECT_EQ(opened, (Files::AssetDir() / Settings::Get("privacyPage")).string());
+    EXPECT_TRUE(std::filesystem::exists(opened));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ShopTest, SoundSwitchedOffStaysOffAfterARestart) {
