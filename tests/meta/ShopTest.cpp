@@ -228,6 +228,22 @@ TEST_F(ShopTest, TimeRunsAgainWhenTheSkinShopGoesWithItsScene) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST_F(ShopTest, OnlyTheGiftStandsAboveTheStackOfWindows) {
+    // The level-up window waits beneath the offers: it is resumed by stacked ones and told by the gift's event.
+    for (const Window window :
+         {Window::WheelFortuneUIPanel, Window::ShopUI, Window::ConfirmRewardUI, Window::LackDiamondUI,
+          Window::NoviceGiftUI, Window::RemoveAdsUI, Window::SettingUI, Window::AdTipUI, Window::SkinShopUI}) {
+        const BaseWindow* opened = window == Window::ConfirmRewardUI
+                                       ? WindowMgr::instance().OpenUI(window, {OrderedMap<int, int>{{10001, 1}}})
+                                       : WindowMgr::instance().OpenUI(window, {false});
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->windowType() == WindowType::Top, window == Window::NoviceGiftUI) << static_cast<int>(window);
+        WindowMgr::instance().CloseAllNamed(window);
+        game.Frames();
+    }
+    EXPECT_EQ(game.Errors(), "");
+}
+
 TEST_F(ShopTest, TheFreePacksBuyANewSkinForEachGameWithinThreeDays) {
     const auto& packs = PaymentMgr::instance().GetProductInfos(ProductType::Diamond);
     const auto freePack = std::ranges::find(packs, 4, &ProductInfo::tableId);
