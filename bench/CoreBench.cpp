@@ -3,6 +3,8 @@
 #include "AllocationCount.h"
 #include "core/GameEngine.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/timing/HashWheelTimer.h"
+#include "engine/system/Time.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -48,6 +50,21 @@ void DelayedTask(benchmark::State& state) {
     });
 }
 BENCHMARK(DelayedTask);
+
+void WheelTrigger(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    TestApp app;
+    int fired = 0;
+    HashWheelTimer wheel(1ms, 64);
+    wheel.Tick();
+    MeasureWithoutAllocating(state, [&] {
+        wheel.AddNormalTimeTrigger([&fired] { ++fired; }, 1ms);
+        Clock::Skip(0.002);
+        wheel.Tick();
+    });
+    if (fired == 0) state.SkipWithError("no trigger fired");
+}
+BENCHMARK(WheelTrigger);
 
 void PooledObject(benchmark::State& state) {
     TestApp app;

@@ -51,7 +51,9 @@ void BuildingGameLooper::Release() {
     if (!IsEnabled()) return;
     SetEnabled(false);
     CancelDelayedCalls();
-    WindowMgr::instance().CloseStackUI();
+    // By name: the home window may stand over the main window, and both belong to the building that is left.
+    WindowMgr::instance().CloseAllNamed(WindowAssetName::BuildingGamesPanel);
+    WindowMgr::instance().CloseAllNamed(WindowAssetName::BuildingMainUI);
     // The logic world goes first, while the services that it hands things back to are still there.
     logicWorld.Leave();
     InstanceGetter<BuildingLogicWorld>::setInstance(nullptr);

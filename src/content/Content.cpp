@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ball/BallContent.h"
+#include "content/billiards/BilliardsContent.h"
 #include "content/building/world/WorldContent.h"
 #include "content/hex/HexContent.h"
 #include "content/meta/MetaContent.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterResultContent();
     RegisterBallContent();
     RegisterHexContent();
+    RegisterBilliardsContent();
 }
 
 }  // namespace yard

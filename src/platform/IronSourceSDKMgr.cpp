@@ -43,11 +43,36 @@ IronSourceSDKMgr::Callback WhileAlive(const Tracked& owner, IronSourceSDKMgr::Ca
     };
 }
 
+using Handler = void (IronSourceSDKMgr::*)();
+
+/// In the order of `AdReport`.
+constexpr Handler kHandlers[] = {
+    &IronSourceSDKMgr::RewardedVideoAdOpenedEvent,
+    &IronSourceSDKMgr::RewardedVideoAdClosedEvent,
+    &IronSourceSDKMgr::RewardedVideoAvailabilityChangedEvent,
+    &IronSourceSDKMgr::RewardedVideoAdStartedEvent,
+    &IronSourceSDKMgr::RewardedVideoAdEndedEvent,
+    &IronSourceSDKMgr::RewardedVideoAdRewardedEvent,
+    &IronSourceSDKMgr::RewardedVideoAdShowFailedEvent,
+    &IronSourceSDKMgr::InterstitialAdReadyEvent,
+    &IronSourceSDKMgr::InterstitialAdLoadFailedEvent,
+    &IronSourceSDKMgr::InterstitialAdShowSucceededEvent,
+    &IronSourceSDKMgr::InterstitialAdShowFailedEvent,
+    &IronSourceSDKMgr::InterstitialAdClickedEvent,
+    &IronSourceSDKMgr::InterstitialAdOpenedEvent,
+    &IronSourceSDKMgr::InterstitialAdClosedEvent,
+};
+static_assert(std::size(kHandlers) == static_cast<std::size_t>(AdReport::InterstitialClosed) + 1);
+
 }  // namespace
+
+std::string IronSourceSDKMgr::App_Key() {
+    return Settings::Get("adAppKey");
+}
 
 void IronSourceSDKMgr::Init() {
     AdNetwork& network = Network();
-    network.Init(Settings::Get("adAppKey"), {AdUnit::RewardedVideo, AdUnit::Interstitial});
+    network.Init(App_Key(), {AdUnit::RewardedVideo, AdUnit::Interstitial});
     network.ValidateIntegration();
     network.SetConsent(true);
     network.TrackNetworkState(true);
@@ -115,24 +140,39 @@ void IronSourceSDKMgr::OnAppPause(bool isPaused) {
 }
 
 void IronSourceSDKMgr::_OnReport(AdReport report) {
-    switch (report) {
-        case AdReport::RewardedVideoRewarded: Log::Info("test ads: reward"); return _OnVideoRewarded();
-        case AdReport::RewardedVideoEnded: Log::Info("test ads: end"); return _OnVideoOver();
-        case AdReport::RewardedVideoClosed: Log::Info("test ads: close"); return _OnVideoOver();
-        case AdReport::RewardedVideoShowFailed: return _FinishVideo(false);
-        case AdReport::InterstitialClosed:
-            BISDKMgr::instance().TraceEvent(BIEventType::IntersititialEnd, {m_interstitialAdPlacement});
-            return _FinishInterstitial(true);
-        case AdReport::InterstitialShowFailed: return _FinishInterstitial(false);
-        default: return;  // the other eight reports ask nothing of the game
-    }
+    const auto index = static_cast<std::size_t>(report);
+    if (index < std::size(kHandlers)) (this->*kHandlers[index])();
 }
 
-void IronSourceSDKMgr::_OnVideoRewarded() {
+void IronSourceSDKMgr::RewardedVideoAdClosedEvent() {
+    Log::Info("test ads: close");
+    _OnVideoOver();
+}
+
+void IronSourceSDKMgr::RewardedVideoAdEndedEvent() {
+    Log::Info("test ads: end");
+    _OnVideoOver();
+}
+
+void IronSourceSDKMgr::RewardedVideoAdRewardedEvent() {
+    Log::Info("test ads: reward");
     if (!m_rewardVideoCallback) return;
     BISDKMgr::instance().TraceEvent(BIEventType::RewardVideoEnd, {m_rewardVideoPlacement});
     m_rewardVideoSuc = true;
     if (m_endvideoSuc) _FinishVideo(true);
+}
+
+void IronSourceSDKMgr::RewardedVideoAdShowFailedEvent() {
+    _FinishVideo(false);
+}
+
+void IronSourceSDKMgr::InterstitialAdShowFailedEvent() {
+    _FinishInterstitial(false);
+}
+
+void IronSourceSDKMgr::InterstitialAdClosedEvent() {
+    BISDKMgr::instance().TraceEvent(BIEventType::IntersititialEnd, {m_interstitialAdPlacement});
+    _FinishInterstitial(true);
 }
 
 void IronSourceSDKMgr::_OnVideoOver() {

@@ -54,6 +54,9 @@ public:
     static constexpr char InterstitialAd_HexLevelUp[] = "It-hexlevelup";
     static constexpr char InterstitialAd_BilliardsLevelUp[] = "It-poollevelup";
 
+    /// The ad network's application key, from the settings.
+    static std::string App_Key();
+
     void Init();
     bool isRewardedVideoAvailable() const;
 
@@ -68,13 +71,30 @@ public:
     /// Ends the wait for a late reward.
     void TriggerRewardFailed();
 
+    // The network's fourteen reports. Those with empty bodies ask nothing of the game.
+
+    void RewardedVideoAdOpenedEvent() {}
+    void RewardedVideoAdClosedEvent();
+    void RewardedVideoAvailabilityChangedEvent() {}
+    void RewardedVideoAdStartedEvent() {}
+    void RewardedVideoAdEndedEvent();
+    void RewardedVideoAdRewardedEvent();
+    /// The caller hears false and the sound comes back, so that nothing waits for a video that never played.
+    void RewardedVideoAdShowFailedEvent();
+    void InterstitialAdReadyEvent() {}
+    void InterstitialAdLoadFailedEvent() {}
+    void InterstitialAdShowSucceededEvent() {}
+    void InterstitialAdShowFailedEvent();
+    void InterstitialAdClickedEvent() {}
+    void InterstitialAdOpenedEvent() {}
+    void InterstitialAdClosedEvent();
+
 private:
     void OnWake() override;
     void OnAppFocus(bool hasFocus) override;
     void OnAppPause(bool isPaused) override;
 
     void _OnReport(AdReport report);
-    void _OnVideoRewarded();
     void _OnVideoOver();
     void _FinishVideo(bool isRewarded);
     void _FinishInterstitial(bool wasSeen);

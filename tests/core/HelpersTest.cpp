@@ -4,12 +4,18 @@
 
 #include "core/helpers/GameObjectEx.h"
 #include "core/helpers/NetUtil.h"
+#include "core/helpers/ObjectEX.h"
 #include "core/helpers/Saturate.h"
 #include "core/helpers/StringEx.h"
 #include "core/helpers/Util.h"
 #include "core/helpers/Utility.h"
 #include "core/helpers/Utils.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Error.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "shell/widgets/UIEventListener.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -101,6 +107,54 @@ TEST(Helpers, SceneObjects) {
     root.SetActive(false);
     Util::SetActiveEx(leaf, false);
     EXPECT_TRUE(leaf.IsActive());
+}
+
+TEST(Helpers, ObjectsByNameAndControlsToCallbacks) {
+    struct Mark : Component {};
+    TestApp app;
+    SceneObject& root = SceneObject::Create("Item");
+    SceneObject& hidden = root.AddChild("Box").AddChild("Item2");
+    hidden.SetActive(false);
+    root.AddChild("Item");
+    EXPECT_EQ(ObjectEX::GetGameObjectByName(root, "Item"), &root);
+    EXPECT_EQ(ObjectEX::GetGameObjectByName(root, "Item2"), &hidden);
+    EXPECT_EQ(ObjectEX::GetGameObjectByName(root, "None"), nullptr);
+    EXPECT_EQ(ObjectEX::GetGameObjectsByName(root, "Item").size(), 3u);
+    const Mark& hiddenMark = hidden.Add<Mark>();
+    EXPECT_EQ(ObjectEX::FindComponentInChildren<Mark>(root, "Item2"), &hiddenMark);
+    EXPECT_EQ(&ObjectEX::AddSingleComponent<Mark>(hidden), &hiddenMark);
+
+    std::string heard;
+    ObjectEX::AddBtnMsg(
+        root, [&](SceneObject& go) { heard += "up:" + go.Name(); }, UIMSGType::OnPointUp);
+    ObjectEX::AddBtnMsg(
+        root, [&](SceneObject& go) { heard += "UP:" + go.Name(); }, UIMSGType::OnPointUp);
+    ObjectEX::AddBtnMsg(
+        root, [&](SceneObject&) { heard += "click"; }, UIMSGType::OnClick);
+    ASSERT_NE(root.Get<UIEventListener>(), nullptr);
+    root.Get<UIEventListener>()->OnPointerUp({});
+    EXPECT_EQ(heard, "UP:Item");
+
+    SceneObject& controls = SceneObject::Create("Controls");
+    controls.Add<Button>();
+    controls.Add<Toggle>();
+    ObjectEX::AddBtnMsg(
+        controls, [&](SceneObject& go) { heard += ",click:" + go.Name(); }, UIMSGType::OnClick);
+    ObjectEX::AddToggleMsg(controls, [&](SceneObject&, bool isOn) { heard += isOn ? ",on" : ",off"; });
+    ObjectEX::AddSiderMsg(controls, [&](float) { heard += ",slid"; });
+    controls.Get<Button>()->OnPointerClick({});
+    controls.Get<Toggle>()->SetOn(true);
+    EXPECT_EQ(heard, "UP:Item,click:Controls,on");
+    EXPECT_EQ(controls.Get<UIEventListener>(), nullptr);
+
+    Scenes::Register("Empty", [](SceneObject&) {});
+    const Ref<Mark> kept = ObjectEX::CreatGOWithBehaviour<Mark>("Kept", false, true);
+    const Ref<Mark> lost = ObjectEX::CreatGOWithBehaviour<Mark>("Lost", false, false);
+    Scenes::Load("Empty");
+    app.Frames();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(kept->Object().Name(), "Kept");
+    EXPECT_FALSE(lost);
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ TEST(JsonRecords, RoundTripInFieldOrder) {
     const auto uneven = FromJsonText<Serialization<int, int>>(R"({"keys":[2,1,3],"values":[7,8]})").ToDictionary();
     EXPECT_THAT(std::vector(uneven.begin(), uneven.end()), ElementsAre(std::pair(2, 7), std::pair(1, 8)));
     EXPECT_THROW(ParseJson(std::string(100'000, '[')), JsonError);
+    OrderedMap<int, int> bag;
+    bag.Add(10001, 25);
+    bag.Add(20000, 3);
+    const std::string bagText = ToJsonText(Serialization<int, int>(bag));
+    EXPECT_EQ(bagText, R"({"keys":[10001,20000],"values":[25,3]})");
+    const auto readBack = FromJsonText<Serialization<int, int>>(bagText).ToDictionary();
+    EXPECT_THAT(std::vector(readBack.begin(), readBack.end()), ElementsAre(std::pair(10001, 25), std::pair(20000, 3)));
+    using Bag = Serialization<int, int>;
+    EXPECT_THROW(FromJsonText<Bag>(R"({"keys":[1,1],"values":[2,3]})"), JsonError);
+    EXPECT_EQ(ToJsonText(Serialization<int>()), R"({"target":[]})");
 }
 
 TEST(Logging, WritesByLevel) {
@@ -65,6 +75,29 @@ TEST(ByteBuffer, LayoutGrowthAndCompaction) {
     EXPECT_TRUE(buffer.ReadBool());
     EXPECT_EQ(buffer.ReadStr(), "ab");
     EXPECT_FALSE(buffer.GetCopyOfContent());
+}
+
+TEST(ByteBuffer, GrowsByTwiceTheWriteAndHandsOutItsStore) {
+    BufferHelper buffer;
+    buffer.WriteRawData(std::vector<std::uint8_t>(1000, 7));
+    EXPECT_EQ(buffer.Capacity(), 1024u);
+    std::vector<std::uint8_t> more(100, 9);
+    more[0] = 2;
+    buffer.WriteRawData(more);
+    EXPECT_EQ(buffer.Capacity(), 1200u);
+    EXPECT_EQ(buffer.ByteBuffer()[999], 7);
+    EXPECT_EQ(buffer.Read(1, 999), std::vector<std::uint8_t>{7});
+    EXPECT_FALSE(buffer.ReadBool());
+    const BufferHelper::Bytes* store = nullptr;
+    EXPECT_EQ(buffer.GetSendBuffer(store), 99u);
+    EXPECT_EQ(store, &buffer.ByteBuffer());
+    EXPECT_EQ(buffer.GetSendBuffer().size(), 99u);
+    EXPECT_EQ(buffer.GetSendBuffer(store), 0u);
+    EXPECT_EQ(store, nullptr);
+    EXPECT_TRUE(buffer.GetSendBuffer().empty());
+    buffer.WriteData(u'\u5b57');
+    EXPECT_THAT(*buffer.GetCopyOfContent(), ElementsAre(0x57, 0x5b));
+    EXPECT_EQ(buffer.ReadChar(), u'\u5b57');
 }
 
 TEST(ByteBuffer, RefusesLengthsThatTheBytesCannotHold) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/timing/DelayTaskManager.h"
 #include "core/timing/HashWheelTimer.h"
 #include "core/timing/SimpleTimer.h"
@@ -17,6 +18,13 @@ using testing::ElementsAre;
 struct Timing : testing::Test, Tracked {
     void Note(int value) { notes.push_back(value); }
 
+    void Announced(const ComplexParamBase* param) {
+        const auto& task = param->As<int, int>();
+        notes.push_back(-(task.p1 * 10 + task.p2));
+    }
+
+    void CancelItself(int) { tasks.RemoveTask(selfCancelling); }
+
     void CancelAndSchedule(int id) {
         tasks.RemoveTask(id);
         tasks.DoItDelayByFrame({this, &Timing::Note}, 0, 99);
@@ -25,6 +33,7 @@ struct Timing : testing::Test, Tracked {
     TestApp app;
     DelayTaskManager tasks;
     std::vector<int> notes;
+    int selfCancelling = 0;
 };
 
 TEST_F(Timing, TasksFireWhenDueTheLaterFirst) {
@@ -37,6 +46,19 @@ TEST_F(Timing, TasksFireWhenDueTheLaterFirst) {
     tasks.OnUpdate(0.2f);
     EXPECT_THAT(notes, ElementsAre(1, 0, 2, 50));
     EXPECT_EQ(tasks.GetTaskSuriveSecond(timed), 0);
+}
+
+TEST_F(Timing, EachTaskIsAnnouncedOnTheBusBeforeItsCall) {
+    GlobalEventDispatcher::instance().addEventListener(GlobalEvents::e_DelayTaskOver, {this, &Timing::Announced});
+    const int first = tasks.DoItDelayByFrame({this, &Timing::Note}, 3, 7);
+    selfCancelling = tasks.DoItDelayByFrame({this, &Timing::CancelItself}, 1, 5);
+    tasks.OnUpdate(0);
+    EXPECT_EQ(tasks.GetTaskSuriveFrame(first), 2);
+    EXPECT_EQ(tasks.GetTaskSuriveSecond(first), 0);
+    tasks.OnUpdate(0);
+    tasks.OnUpdate(0);
+    EXPECT_THAT(notes, ElementsAre(-25, -17, 7));
+    EXPECT_EQ(tasks.GetTaskSuriveFrame(first), 0);
 }
 
 TEST_F(Timing, ATaskMayCancelAndScheduleOthers) {

@@ -60,6 +60,16 @@ TEST_F(GameData, ATableInTheSaveFolderOverridesTheShippedOne) {
                 ThrowsMessage<Error>(HasSubstr("data/valueconfig.json: no row has the id 1000")));
 }
 
+TEST_F(GameData, TablesAreNamedAfterTheirRecords) {
+    EXPECT_EQ(PaymentConfigManager::FILE_NAME(), "data/paymentconfig.json");
+    EXPECT_EQ(SpawnbalrangeConfigManager::FILE_NAME(), "data/spawnbalrangeconfig.json");
+    EXPECT_EQ(Worker_attrlvConfigManager::TEST_FILE_NAME(), "data/worker_attrlv_test{0}config.json");
+    EXPECT_EQ(PaymentConfigManager::GetTestConfigName(3), "data/payment_test3config.json");
+    Mgr().Init();
+    EXPECT_GT(BallConfigManager::instance().Count(), 0);
+    EXPECT_EQ(BilliardsConfigManager::instance().GetConfig(1), nullptr);
+}
+
 TEST_F(GameData, ABrokenTableStopsStartUpNamingThePlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"([{"id":34,"value":1},)", "parse error at line 1"},

@@ -1,5 +1,6 @@
 #include "desktop/DesktopAdNetwork.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "platform/PlatformFixture.h"
 #include "shell/AudioMgr.h"
@@ -12,9 +13,11 @@ using enum AdReport;
 
 /// Leaves every report to the test.
 struct SilentNetwork : AdNetwork {
+    void Init(const std::string& key, const std::vector<AdUnit>& /*units*/) override { appKey = key; }
     bool IsReady(AdUnit) const override { return isReady; }
     void LoadInterstitial() override { ++loads; }
 
+    std::string appKey;
     bool isReady = true;
     int loads = 0;
 };
@@ -126,6 +129,8 @@ TEST_F(AdvertisementTest, ACallbackMayAskForTheNextVideoAndAnOwnerMayBeGone) {
 
 TEST_F(AdvertisementTest, AdFreeSkipsInterstitialsButNotVideos) {
     SilentNetwork& network = StartSilent();
+    EXPECT_EQ(network.appKey, Settings::Get("adAppKey"));
+    EXPECT_EQ(network.appKey.size(), 8u);
     network.loads = 0;
     network.isReady = false;
     ShowInterstitial();

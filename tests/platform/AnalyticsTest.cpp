@@ -50,6 +50,105 @@ TEST_F(AnalyticsTest, ParametersKeepTheirKeysTypesAndOrder) {
     }
 }
 
+TEST_F(AnalyticsTest, EveryEventCarriesItsKeysInTheirOrder) {
+    Start();
+    // clang-format off
+    const std::tuple<BIEventType, Args, std::vector<std::string>> events[] = {
+        {ABTestGroup, {}, {"group"}},
+        {OpenWheel, {true}, {"isAutoOpen"}},
+        {CloseWheel, {true}, {"isAutoOpen"}},
+        {OpenRemoveAd, {true}, {"isAutoOpen"}},
+        {CloseRemoveAd, {true}, {"isAutoOpen"}},
+        {TapAdFreeUI, {true}, {"isAutoOpen", "LevelID", "stageId"}},
+        {PurchaseSuccess, {true}, {"isAutoOpen", "LevelID", "stageId"}},
+        {PurchaseFailed, {true, 1}, {"isAutoOpen", "LevelID", "stageId", "errorCode"}},
+        {RestoreSuccess, {}, {}},
+        {RestoreFailed, {}, {}},
+        {PushPopWindows, {1}, {"type", "2048ballStageId", "HexStageId"}},
+        {BuyDiamondOK, {"x"}, {"type", "2048ballStageId", "HexStageId"}},
+        {FreeDiamond, {1}, {"type", "2048ballStageId", "HexStageId"}},
+        {OpenDiamondShop, {}, {"2048ballStageId", "HexStageId"}},
+        {OpenSkinUI, {}, {"gameType"}},
+        {ClickSkinItem, {1}, {"skinId"}},
+        {CloseSkinUI, {}, {}},
+        {OpenBuySkinUI, {1}, {"skinId"}},
+        {ClickBuySkinBtn, {1}, {"skinId"}},
+        {BuySkinResult, {1, true}, {"skinId", "result"}},
+        {CloseBuySkinUI, {1}, {"skinId"}},
+        {OpenGemNotEnoughUI, {}, {}},
+        {CloseGemNotEnoughUI, {}, {}},
+        {ClickMoreGemBtn, {}, {}},
+        {StageStart, {}, {"stageId"}},
+        {StageSuccess, {}, {"stageId", "SpawnBallAll", "SpawnBalStage", "Time"}},
+        {StageFail, {}, {"stageId", "SpawnBallAll", "SpawnBalStage", "Time", "MaxBallBias"}},
+        {LevelUp, {}, {"stageId", "LevelID", "Time"}},
+        {IronBall, {}, {"stageId", "Count"}},
+        {WildBall, {}, {"stageId", "Count"}},
+        {PlaneBall, {}, {"stageId", "Count"}},
+        {BIEventType::Restart, {}, {"stageId", "Time"}},
+        {Clear, {true}, {"stageId", "ClickType"}},
+        {IntersititialStart, {"x"}, {"ITType", "2048LevelID", "BuildLevelID"}},
+        {IntersititialEnd, {"x"}, {"ITType", "2048LevelID", "BuildLevelID"}},
+        {RewardVideoStart, {"x"}, {"stageId", "RVType", "BuildId"}},
+        {RewardVideoEnd, {"x"}, {"stageId", "RVType", "BuildId"}},
+        {GameOver, {"x"}, {"stageId", "claimType"}},
+        {EnterBuild, {"x"}, {"LevelID", "EnterPlace"}},
+        {FirstEnterBuild, {"x"}, {"LevelID", "EnterPlace"}},
+        {BallFly, {"x"}, {"FlylLead", "count", "Type", "stageId"}},
+        {FinishBuild, {3, "4"}, {"BuildID", "LevelID"}},
+        {BuildViewLevelup, {"TapLevelUpUI"}, {"TapLevelUpUI"}},
+        {BuildViewWelcomeBack, {"x"}, {"x"}},
+        {BuildViewBuildList, {}, {"BuildID", "LevelID"}},
+        {BuildSpeed, {}, {"BuildID", "LevelID", "level"}},
+        {BuildWorkers, {}, {"BuildID", "LevelID", "level"}},
+        {BuildEarning, {}, {"BuildID", "LevelID", "level"}},
+        {Enter2048, {"x"}, {"BuildID", "TargeType"}},
+        {BuildViewSuperman, {"x"}, {"BuildID", "LevelID", "TapType"}},
+        {BuildViewDoubleSpeed, {"x"}, {"BuildID", "LevelID", "TapType"}},
+        {BuildViewGoldenBrick, {"x"}, {"BuildID", "LevelID", "TapType"}},
+        {BuildViewBUFF, {"x"}, {"BUFFType"}},
+        {FirstEnterHex, {}, {"FirstEnterHex"}},
+        {HexStageStart, {}, {"stageId"}},
+        {HexStageSuccess, {}, {"stageId", "Time", "SpawnBallAll", "SpawnBallStage"}},
+        {HexStageFail, {}, {"stageId", "SpawnBallAll", "SpawnBallStage", "Time"}},
+        {HexLevelUpStart, {"x"}, {"LevelID", "Time", "ClaimType"}},
+        {HexHammer, {}, {"stageId", "Count"}},
+        {HexSwitch, {}, {"stageId", "Count"}},
+        {HexFly, {"x"}, {"stageId", "Count", "Type"}},
+        {HexClear, {true}, {"stageId", "ClickType"}},
+        {HexGameover, {"x"}, {"stageId", "claimType"}},
+        {HexEnterBuild, {"x"}, {"LevelID", "EnterPlace"}},
+        {HexLead, {"FlyLead", "SetOff"}, {"FlyLead"}},
+        {PoolEnterBuild, {}, {}},
+        {PoolGameOver, {"x"}, {"ClaimType", "StageID"}},
+        {PoolFail, {}, {"StageID", "SpawnBallAll", "SpawnBallStage"}},
+        {PoolLevelUp, {"x"}, {"LevelID", "ClaimType"}},
+        {PoolBoom, {}, {"Count", "StageID"}},
+        {PoolWild, {}, {"Count", "StageID"}},
+        {PoolFirst, {}, {}},
+        {PoolEnter, {}, {}},
+        {PoolStart, {}, {"StartID"}},
+        {PoolSuccess, {}, {"StageID"}},
+        {Guide_Start, {}, {}},
+        {Guide_ClickSpeedUp, {}, {}},
+        {Guide_ClickLevelUp, {}, {}},
+        {Guide_ClickClaim, {}, {}},
+        {Guide_ClickWorkerUp, {}, {}},
+        {Guide_ClickPlay, {}, {}},
+        {Guide_Over, {}, {}},
+    };
+    // clang-format on
+    std::set<BIEventType> covered;
+    for (const auto& [type, args, keys] : events) {
+        const Json parameters = BICatalogue::Parameters(type, args);
+        std::vector<std::string> sent;
+        for (const auto& entry : parameters.items()) sent.push_back(entry.key());
+        EXPECT_EQ(sent, keys) << BICatalogue::Name(type);
+        covered.insert(type);
+    }
+    EXPECT_EQ(covered.size(), 82u);
+}
+
 TEST_F(AnalyticsTest, EveryEventCanBeSentUnderANameOfItsOwn) {
     Start();
     std::set<std::string> names;

@@ -30,6 +30,7 @@ TEST_F(DeviceTest, TheWorkerRunsOnlyWithAVibratorAndItsFailureIsRecordedOnTheMai
     AndroidVirbrate service;
     service.Init();
     EXPECT_FALSE(service.IsWorking());
+    const NativeRef& activity = AndroidJavaObjectManager::instance().CurrentActitivy();
 
     std::promise<NativeArgs> call;
     const auto vibrator = std::make_shared<NativeObject>();
@@ -37,7 +38,7 @@ TEST_F(DeviceTest, TheWorkerRunsOnlyWithAVibratorAndItsFailureIsRecordedOnTheMai
         call.set_value(args);
         throw std::runtime_error("motor stuck");
     });
-    AndroidJavaObjectManager::instance().CurrentActitivy()->DefineConstant("getSystemService", vibrator);
+    activity->DefineConstant("getSystemService", vibrator);
     service.MidVirbrate();
     service.Init();
     EXPECT_EQ(call.get_future().get(), (NativeArgs{std::vector<std::int64_t>{0, 50}, -1}));
@@ -46,6 +47,17 @@ TEST_F(DeviceTest, TheWorkerRunsOnlyWithAVibratorAndItsFailureIsRecordedOnTheMai
     EXPECT_THAT(LoggedEvents("crash"), IsEmpty());
     app.Frames();
     EXPECT_EQ(LoggedEvents("crash").at(0)["reason"], "motor stuck");
+}
+
+TEST_F(DeviceTest, AVibratorThatCannotBeHadLeavesTheGameWithoutShaking) {
+    Start();
+    AndroidJavaObjectManager::instance().Init();
+    AndroidJavaObjectManager::instance().CurrentActitivy()->Define(
+        "getSystemService", [](const NativeArgs&) -> NativeValue { throw std::runtime_error("no such service"); });
+    AndroidVirbrate service;
+    service.Init();
+    EXPECT_FALSE(service.IsWorking());
+    EXPECT_EQ(app.Logged(LogLevel::Error, "no such service"), 1);
 }
 
 TEST_F(DeviceTest, TheDesktopAnswersTheDeviceQueries) {

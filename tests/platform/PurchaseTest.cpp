@@ -2,6 +2,8 @@
 #include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
 #include "platform/PlatformFixture.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/Game.h"
 
 namespace yard {
 namespace {
@@ -131,6 +133,19 @@ TEST_F(PurchaseTest, DamagedAndRandomTextsCrashNothingAndGrantNothing) {
     EXPECT_EQ(app.Errors(), "");
     Send("PaymentCallback", paid);
     EXPECT_EQ(grants, 1);
+}
+
+TEST(PurchaseInGameTest, WhatWasPaidForArrivesAlsoWhenTheShopHasClosedMeanwhile) {
+    Game game({.firstScene = MainGameTypeDefine::e_Ball2048});
+    game.WaitUntilLoaded();
+    const int before = GameDataMgr::instance().gameData().diamond();
+    game.Play("tap Diamonds \n wait 1 \n tap 360 793 \n wait 1");
+    ASSERT_TRUE(game.CanTap("StoreBuy"));
+    WindowMgr::instance().CloseAllNamed(WindowAssetName::ShopUI);
+    game.Play("tap StoreBuy \n wait 1");
+    EXPECT_FALSE(game.IsOpen(WindowAssetName::ShopUI));
+    EXPECT_EQ(GameDataMgr::instance().gameData().diamond(), before + 100);
+    EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
@@ -44,6 +45,25 @@ TEST_F(HomeWindowTest, TheAdFreeOfferGoesOnceAdvertisementsAreOffAndCloseLeavesT
     EXPECT_FALSE(game.CanTap("NoAds"));
     game.Play("tap Close \n wait 1");
     EXPECT_FALSE(game.IsOpen(Window::BuildingGamesPanel));
+}
+
+TEST(HomeFromTheTownTest, TheTownCardLeadsBackToTheTownAndAGameCardLeavesNothingOfTheTown) {
+    Game game({.firstScene = MainGameTypeDefine::e_Home});
+    game.WaitUntilLoaded();
+    const std::string town = Scenes::ActiveName();
+    WindowMgr::instance().OpenUI(Window::BuildingGamesPanel);
+    game.Play("wait 1 \n tap Town \n wait 1");
+    EXPECT_EQ(Scenes::ActiveName(), town);
+    EXPECT_THAT(game.Windows(), testing::ElementsAre("BuildingMainUI"));
+
+    WindowMgr::instance().OpenUI(Window::BuildingGamesPanel);
+    game.Play("wait 1 \n tap BallCard");
+    game.WaitUntilLoaded();
+    EXPECT_EQ(Scenes::ActiveName(), "2048Ball");
+    EXPECT_THAT(game.Windows(),
+                testing::Not(testing::Contains(testing::AnyOf("BuildingMainUI", "BuildingGamesPanel"))));
+    EXPECT_TRUE(game.IsOpen(Window::BallUI));
+    EXPECT_EQ(game.Errors(), "");
 }
 
 struct ScreenShape {

@@ -65,6 +65,14 @@ TEST_F(WindowTest, AWindowClosesItselfAndNotOneOpenedOverIt) {
     EXPECT_EQ(bottom.resumes, 0);
 }
 
+TEST_F(WindowTest, APressClosesTheGuideAndNotTheDialogThatCameOverIt) {
+    OpenScreen();
+    Windows().OpenUI(Window::GuideUI);
+    OpenPopup();
+    game.Tap(Vec2(20, 20));
+    EXPECT_THAT(game.Windows(), ElementsAre("ShopUI", "AdTipUI"));
+}
+
 TEST_F(WindowTest, AChangeOfSceneTakesItsWindowsAlongWithoutResumingThem) {
     const Ref<Probe> screen = OpenScreen();
     Windows().OpenUI(Window::Console);
@@ -121,6 +129,19 @@ TEST_F(WindowTest, TheConsoleRunsTypedCommandsAndRemembersThem) {
     game.Play("tap PrevBtn \n tap SendBtn \n expect pref Coin 1000");
     Log::Info("mirrored");
     game.Play("wait 0.1 \n expect text mirrored");
+}
+
+TEST(ConsoleTest, OnlyAGameStartedWithTheConsoleOpensItFromTheTownsCoins) {
+    for (const bool hasConsole : {false, true}) {
+        Game game({.firstScene = MainGameTypeDefine::e_Home, .hasConsole = hasConsole});
+        game.WaitUntilLoaded();
+        game.Wait(1);
+        ASSERT_TRUE(game.CanTap("goldRoot"));
+        game.Tap("goldRoot");
+        game.Wait(0.3f);
+        EXPECT_EQ(game.IsOpen(Window::Console), hasConsole);
+        EXPECT_EQ(game.Errors(), "");
+    }
 }
 
 }  // namespace

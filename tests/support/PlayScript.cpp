@@ -112,6 +112,12 @@ const std::map<std::string_view, void (*)(Game&, Words&)> kCommands = {
     {"state", PrintState},
     {"expect", Expect},
     {"crash", [](Game&, Words&) { _exit(EXIT_SUCCESS); }},
+    // A normal quit, and the game again on the same save.
+    {"restart",
+     [](Game& game, Words&) {
+         game.Restart();
+         game.WaitUntilLoaded();
+     }},
 };
 
 void RunLine(Game& game, std::string_view line) {

@@ -37,10 +37,11 @@ void BuildListPanel::OnEnter() {
             row ? UIResourcesManager::instance().LoadUIElem(BuildListPanelHelper::worldItemPrefab) : nullptr;
         ScrollWorldItem* card = go ? go->Get<ScrollWorldItem>() : nullptr;
         if (!card) continue;
-        card->Init(*row, !buildings.CheckWorldUnLock(id));
+        // Placed first, so that the card's grid arranges the entries as they come.
         go->SetParent(&SVContent->Object());
         go->SetLocalPosition(Vec3(0));
         go->SetLocalScale(1);
+        card->Init(*row, !buildings.CheckWorldUnLock(id));
         m_worldItemList.push_back(card);
         if (id == buildings.currentWorldID()) card->DoDropDown();
     }

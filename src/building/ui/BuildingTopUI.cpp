@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/BISDKMgr.h"
+#include "shell/app/LaunchOptions.h"
 #include "shell/windows/WindowMgr.h"
 
 namespace yard {
@@ -30,6 +31,8 @@ std::array<std::pair<GlobalEvents, EventHandler>, 3> Listeners(BuildingTopUI& ba
 }  // namespace
 
 void BuildingTopUI::OnWake() {
+    // A developer's tool: offered only to a game started with --console.
+    bindsConsole = Service<LaunchOptions>().hasConsole;
     btnSetting->onClick.Connect(*this, [] { WindowMgr::instance().OpenUI(WindowAssetName::SettingUI); });
     btnLevelUp->onClick.Connect(*this, &BuildingTopUI::OnBtnLevelup);
     btnCmd->onClick.Connect(*this, &BuildingTopUI::OnBtnCmd);

@@ -17,7 +17,8 @@ constexpr int kTipLines = 3;
 
 void BuildTips(SceneObject& root) {
     auto& tips = root.Add<TipUIMgr>();
-    tips.m_tipsRoot = kit::Node(root, "Showing", {0, 60});
+    // Low, where it covers neither the dialogs nor the menus whose buttons raise it.
+    tips.m_tipsRoot = kit::Node(root, "Showing", {0, -300});
     // Idle lines stay active, or the manager would not find them; a group hides them.
     tips.m_poolRoot = kit::Node(root, "Idle");
     tips.m_poolRoot->Add<CanvasGroup>().alpha = 0;

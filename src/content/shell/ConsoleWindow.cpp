@@ -10,10 +10,13 @@ namespace {
 constexpr float kWidth = 680;
 
 /// A scrolling text whose newest line is at the bottom.
-SceneObject& TextView(SceneObject& parent, std::string name, kit::Place place, float height, Color color) {
+SceneObject& TextView(SceneObject& parent, std::string name, std::string_view caption, kit::Place place, float height,
+                      Color color) {
     constexpr float kMargin = 18;
+    constexpr float kCaptionHeight = 44;
     SceneObject& view = kit::Panel(parent, std::move(name), place, {kWidth, height}, WithAlpha(kit::kDim, 0.92f));
-    SceneObject& viewport = kit::Node(view, "Viewport", kit::Stretched(kMargin));
+    kit::AlignLeft(kit::Label(view, "Caption", caption, kit::TopLeft(kMargin + 10, -30), 26, kit::kGold, 300));
+    SceneObject& viewport = kit::Node(view, "Viewport", kit::Stretched({kMargin, kMargin, kMargin, kCaptionHeight}));
     viewport.Add<ClipRect>();
     viewport.Add<HitArea>();
     SceneObject& content = kit::Column(viewport, "Content", kit::Bottom(0, 0));
@@ -29,8 +32,9 @@ void BuildConsole(SceneObject& window) {
     window.Add<ConsolePanel>(WindowType::Top);
     kit::Backdrop(window, WithAlpha(kit::kDim, 0.3f));
     SceneObject& root = kit::Node(window, "root");
-    TextView(root, "SVLog", kit::Bottom(0, 940), 560, kit::kSand);
-    kit::CloseButton(TextView(root, "Scroll View", kit::Bottom(0, 440), 400, kWhite), "Close", kit::TopRight(-50, -50));
+    TextView(root, "SVLog", "LOG", kit::Bottom(0, 940), 560, kit::kSand);
+    SceneObject& echo = TextView(root, "Scroll View", "COMMANDS", kit::Bottom(0, 440), 400, kWhite);
+    kit::CloseButton(echo, "Close", kit::TopRight(-50, -50));
 
     SceneObject& bottom = kit::Node(root, "bottom", kit::Bottom(0, 120), {kWidth, 200});
     kit::TextField(bottom, "InputField", "Try: help", {0, 56}, {kWidth, 76});

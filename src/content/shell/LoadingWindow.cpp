@@ -14,6 +14,9 @@ void BuildLoadingWindow(SceneObject& root) {
     kit::Icon(root, "Emblem", "Building", {0, 200}, 260);
     kit::Outlined(root, "Name", "MERGEYARD", {0, 0}, 104, kit::kGold);
     window.m_progress = kit::ProgressBar(root, "Progress", {0, -190}, {460, 44});
+    // It only shows; the player cannot drag it.
+    window.m_progress->SetInteractable(false);
+    window.m_progress->SetTinted(false);
     kit::Outlined(root, "Caption", "LOADING", {0, -260}, 36);
 }
 

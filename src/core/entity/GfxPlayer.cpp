@@ -27,7 +27,7 @@ void GfxPlayer::AsyncCreateObject(LoadPriority loadPriority) {
 }
 
 void GfxPlayer::SyncCreateObject() {
-    _OnCreated(InstanceGetter<GameEngine>::instance()->gameObjectPool.Instantiate(m_prefabPath, true, true));
+    OnCreated(InstanceGetter<GameEngine>::instance()->gameObjectPool.Instantiate(m_prefabPath, true, true));
 }
 
 void GfxPlayer::DestoryObject() {
@@ -37,11 +37,11 @@ void GfxPlayer::DestoryObject() {
     m_hasArrived = false;
 }
 
-void GfxPlayer::_OnCreated(SceneObject* go) {
+void GfxPlayer::OnCreated(SceneObject* go) {
     m_gameObj = go;
     m_hasArrived = true;
     if (!go) return;
-    if (m_options.scale != 1) ScaleTo(m_options.scale);
+    if (m_options.scale != 1) DoScale(m_options.scale);
     if (m_options.bindTo) return _PlaceOnTarget();
     go->SetPosition(m_options.offset);
     go->SetEuler(m_options.euler);
@@ -54,11 +54,18 @@ void GfxPlayer::_PlaceOnTarget() {
     m_gameObj->SetRotation(rotation * FromEuler(m_options.euler));
 }
 
-void GfxPlayer::ScaleTo(float scale) {
-    m_options.scale = scale;
-    if (!m_gameObj) return;
+void GfxPlayer::DoScale(float scale) {
+    if (!m_gameObj) {
+        m_options.scale = scale;
+        return;
+    }
     m_gameObj->SetLocalScale(scale);
     m_bScaled = true;
+}
+
+void GfxPlayer::ScaleTo(float scale) {
+    DoScale(scale);
+    m_options.scale = scale;
 }
 
 void GfxPlayer::OnLateUpdate(float deltaTime) {

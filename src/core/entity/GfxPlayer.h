@@ -22,11 +22,15 @@ struct GfxOptions {
 
 class GfxPlayer final : public Entity, public INoKeyPoolObj {
 public:
+    /// Frames a second of a fade; nothing is timed by it.
+    static constexpr float GFX_FADE_FPS = 20.0f;
     static constexpr float INFINITE_FADE_TIME = 0.2f;
 
     void Init(int id, std::string_view path, const GfxOptions& options);
     /// Begins the fade-out.
     void Stop();
+    /// Scales the object, or keeps the scale for when it arrives.
+    void DoScale(float scale);
     void ScaleTo(float scale);
     /// False once its manager may recycle it.
     bool isActive() const { return m_isActive; }
@@ -37,10 +41,11 @@ public:
     void DestoryObject() override;
     void OnLateUpdate(float deltaTime) override;
     void reset() override;
+    /// The object arrived, or could not be made when `go` is null.
+    void OnCreated(SceneObject* go);
 
 private:
     void LateUpdateImp(float deltaTime) override;
-    void _OnCreated(SceneObject* go);
     void _PlaceOnTarget();
     bool _IsEndless() const { return m_options.length <= 0; }
 
@@ -52,7 +57,7 @@ private:
     bool m_bScaled = false;
     bool m_isActive = false;
     bool m_hasArrived = false;
-    AsyncGameObjectCreater m_asyncGameObjectCreater{[this](SceneObject* go) { _OnCreated(go); }};
+    AsyncGameObjectCreater m_asyncGameObjectCreater{[this](SceneObject* go) { OnCreated(go); }};
 };
 
 }  // namespace yard

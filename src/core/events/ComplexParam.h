@@ -103,7 +103,7 @@ public:
     void recycle(ComplexParamPtr param) { m_pool.recycle(std::move(param)); }
 
 private:
-    SelfLinkObjArrayPool m_pool{static_cast<std::size_t>(ComplexParamType::count)};
+    SelfLinkObjArrayPool m_pool{static_cast<std::size_t>(ComplexParamType::count), 50};
 };
 
 }  // namespace yard

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/helpers/StringEx.h"
+#include "core/helpers/WebClientWithTimeout.h"
 #include "engine/system/Error.h"
 #include "engine/system/Http.h"
 #include "engine/system/Log.h"
@@ -14,7 +15,6 @@
 namespace yard::Util {
 namespace {
 
-constexpr int kPageTimeoutSeconds = 5;
 constexpr char kBrowserHeader[] = "User-Agent: Mozilla/5.0 (X11; Linux x86_64)";
 
 bool IsSupported(int family) {
@@ -63,8 +63,7 @@ std::optional<std::string> GetIP(ADDRESSFAM Addfam) {
 }
 
 std::string HttpGetPageHtml(const std::string& url, const std::string& encoding) {
-    const HttpResponse response =
-        Http::SendAndWait({.url = url, .headers = {kBrowserHeader}, .timeoutSeconds = kPageTimeoutSeconds});
+    const HttpResponse response = WebClientWithTimeout().DownloadData({.url = url, .headers = {kBrowserHeader}});
     const auto text = response.IsError() ? std::nullopt : ToUtf8(response.body, encoding);
     if (!text) Log::Error("cannot read {} as {} (status {})", url, encoding, response.status);
     return text.value_or("");

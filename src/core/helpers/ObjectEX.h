@@ -49,8 +49,9 @@ T& AddSingleComponent(SceneObject& go) {
     return go.GetOrAdd<T>();
 }
 
+/// The game has no editor whose object list could hide the object, so `bHide` changes nothing.
 template <class T>
-T& CreatGOWithBehaviour(std::string goName, bool bNotDestroyOnLoad) {
+T& CreatGOWithBehaviour(std::string goName, [[maybe_unused]] bool bHide, bool bNotDestroyOnLoad) {
     SceneObject& go = SceneObject::Create(std::move(goName));
     if (bNotDestroyOnLoad) go.KeepAcrossScenes();
     return go.Add<T>();

@@ -11,9 +11,9 @@
 namespace yard::Util {
 namespace {
 
-constexpr std::int64_t kThousand = 1'000;
-constexpr std::int64_t kMillion = 1'000'000;
-constexpr std::int64_t kBillion = 1'000'000'000;
+constexpr std::int64_t kThousand = _K;
+constexpr std::int64_t kMillion = _M;
+constexpr std::int64_t kBillion = _B;
 
 template <class Vector>
 Vector ParseVector(std::string_view text) {

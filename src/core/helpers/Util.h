@@ -16,6 +16,11 @@ class Button;
 
 namespace yard::Util {
 
+// The units of the large-number texts.
+inline constexpr int _K = 1'000;
+inline constexpr int _M = 1'000'000;
+inline constexpr int _B = 1'000'000'000;
+
 // Numbers joined by commas. A wrong number of parts gives the zero vector, an unreadable part 0.
 Vec2 ParseVector2(std::string_view str);
 Vec3 ParseVector3(std::string_view str);

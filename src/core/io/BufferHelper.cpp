@@ -24,7 +24,7 @@ void BufferHelper::WriteData(std::string_view text) {
 void BufferHelper::WriteRawData(ByteSpan buf) {
     if (SpareCapacity() < buf.size()) m_buffer.resize(m_iWrite + 2 * buf.size());
     std::ranges::copy(buf, m_buffer.begin() + m_iWrite);
-    m_iWrite += buf.size();
+    WriteSize(buf.size());
 }
 
 void BufferHelper::WriteBuffer(ByteSpan data, std::size_t size) {
@@ -56,6 +56,12 @@ std::optional<BufferHelper::Bytes> BufferHelper::GetCopyOfContent() const {
     return Bytes(Unread().begin(), Unread().end());
 }
 
+std::size_t BufferHelper::GetSendBuffer(const Bytes*& sendBuffer) const {
+    const std::size_t length = GetSendBuffeLength();
+    sendBuffer = length > 0 ? &m_buffer : nullptr;
+    return length;
+}
+
 void BufferHelper::FormationBuffer() {
     std::shift_left(m_buffer.begin(), m_buffer.begin() + m_iWrite, m_iRead);
     m_iWrite -= m_iRead;
@@ -66,6 +72,15 @@ void BufferHelper::FormationBuffer() {
 void BufferHelper::ClearBuffer() {
     m_iRead = m_iWrite;
     FormationBuffer();
+}
+
+void BufferHelper::InitBuffer(Bytes buffer, std::size_t size, std::size_t writeIndex, std::size_t readIndex) {
+    if (readIndex > writeIndex || writeIndex > size) throw Error("the positions lie outside the buffer");
+    m_buffer = std::move(buffer);
+    m_buffer.resize(size);
+    m_iWrite = writeIndex;
+    m_iRead = readIndex;
+    SizeChanged();
 }
 
 bool BufferHelper::_Has(std::int64_t size) const {

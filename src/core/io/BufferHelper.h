@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -36,9 +37,11 @@ public:
     /// How many bytes are unread.
     std::size_t GetSendBuffeLength() const { return m_iWrite - m_iRead; }
 
+    /// A character is one UTF-16 unit, `char16_t`: a plain `char` would write one byte that `ReadChar` reads as two.
     template <class T>
-    requires std::is_arithmetic_v<T>
-    void WriteData(T value) { WriteRawData({reinterpret_cast<const std::uint8_t*>(&value), sizeof value}); }
+    requires std::is_arithmetic_v<T> &&(!std::same_as<T, char>)void WriteData(T value) {
+        WriteRawData({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
+    }
     void WriteData(ByteSpan bytes);
     void WriteData(std::string_view text);
     // These two write no length.
@@ -64,8 +67,9 @@ public:
     std::vector<float> ReadFloatList() { return _ReadList(&BufferHelper::ReadFloat); }
     std::vector<std::string> ReadStrList() { return _ReadList(&BufferHelper::ReadStr); }
 
+    /// The count comes from the buffer; `count` is not used.
     template <class T>
-    std::vector<T> ReadEnumList() {
+    std::vector<T> ReadEnumList([[maybe_unused]] int count = 0) {
         std::vector<T> list;
         for (const std::int32_t number : ReadInt32List()) list.push_back(static_cast<T>(number));
         return list;
@@ -76,6 +80,9 @@ public:
     /// The unread bytes, which stay unread.
     ByteSpan Unread() const { return ByteSpan(m_buffer).subspan(m_iRead, GetSendBuffeLength()); }
     std::optional<Bytes> GetCopyOfContent() const;
+    /// How many bytes are unread; `sendBuffer` is the store itself, where they begin at `ReadIndex`, or null when
+    /// there are none. Nothing is consumed.
+    std::size_t GetSendBuffer(const Bytes*& sendBuffer) const;
     /// Consumes every unread byte.
     Bytes GetSendBuffer() { return *Read(static_cast<int>(GetSendBuffeLength())); }
     /// Moves the unread bytes to the start, and zeroes the rest.
@@ -83,6 +90,11 @@ public:
     void ClearBuffer();
 
 private:
+    /// For bytes placed into the store directly.
+    void WriteSize(std::size_t size) { m_iWrite += size; }
+    void SizeChanged() {}
+    /// Adopts a store of `size` bytes with its positions.
+    void InitBuffer(Bytes buffer, std::size_t size, std::size_t writeIndex, std::size_t readIndex);
     bool _Has(std::int64_t size) const;
     void _Expect(std::int64_t size) const;
     ByteSpan _Take(std::int64_t size);

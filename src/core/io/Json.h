@@ -71,6 +71,7 @@ Json ShortestNumber(float value);
 }  // namespace detail
 
 /// Enumerations become integers, vectors objects with x, y and z; an empty `std::optional` field is left out.
+/// A record with `OnBeforeSerialize` is written from a copy that it has prepared.
 template <class T>
 Json ToJson(const T& value) {
     if constexpr (std::same_as<T, Json> || std::convertible_to<T, std::string_view>) {
@@ -86,11 +87,21 @@ Json ToJson(const T& value) {
     } else if constexpr (detail::Optional<T>) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (detail::Record<T>) {
-        Json object = Json::object();
-        detail::ForEachField<T>([&](auto field) {
-            if (Json member = ToJson(value.*field.pointer); !member.is_null()) object[field.name] = std::move(member);
-        });
-        return object;
+        const auto write = [](const T& record) {
+            Json object = Json::object();
+            detail::ForEachField<T>([&](auto field) {
+                Json member = ToJson(record.*field.pointer);
+                if (!member.is_null()) object[field.name] = std::move(member);
+            });
+            return object;
+        };
+        if constexpr (requires(T & record) { record.OnBeforeSerialize(); }) {
+            T ready = value;
+            ready.OnBeforeSerialize();
+            return write(ready);
+        } else {
+            return write(value);
+        }
     } else if constexpr (detail::TextKeyedMap<T>) {
         Json object = Json::object();
         for (const auto& [key, element] : value) object[key] = ToJson(element);
@@ -103,7 +114,8 @@ Json ToJson(const T& value) {
 }
 
 /// Scalars convert through their text, so "12" reads as a number and 12 as a text; a `Vec3` may be "x,y,z".
-/// Unknown members are ignored. After a `JsonError`, `value` is half read.
+/// Unknown members are ignored. After a `JsonError`, `value` is half read. A record's `OnAfterDeserialize` runs
+/// once its fields are read.
 template <class T>
 void ReadJson(const Json& json, T& value, MissingField missing = MissingField::KeepDefault) {
     if constexpr (std::same_as<T, Json>) {
@@ -126,6 +138,7 @@ void ReadJson(const Json& json, T& value, MissingField missing = MissingField::K
                 if (missing == MissingField::Fail) throw JsonError("missing");
             });
         });
+        if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
     } else if constexpr (detail::TextKeyedMap<T>) {
         detail::ExpectJson(json.is_object(), "an object", json);
         value.clear();

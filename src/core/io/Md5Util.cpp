@@ -33,7 +33,11 @@ std::string Md5SumFile(const std::filesystem::path& path) {
 
 std::string ToHexStr(std::string_view bytes) {
     std::string text;
-    for (const unsigned char byte : bytes) fmt::format_to(std::back_inserter(text), "{:02X}", byte);
+    text.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes) {
+        text += HEX_CHAR[byte >> 4];
+        text += HEX_CHAR[byte & 0xF];
+    }
     return text;
 }
 

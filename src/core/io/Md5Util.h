@@ -8,6 +8,9 @@
 
 namespace yard::Md5Util {
 
+/// Digests are written in upper case.
+inline constexpr char HEX_CHAR[] = "0123456789ABCDEF";
+
 std::string Md5Sum(std::string_view bytes);
 /// From the stream's position to its end.
 std::string Md5Sum(std::istream& inputStream);

@@ -10,10 +10,16 @@
 
 namespace yard {
 
+/// The links are the pool's to write; they join the objects of one free list while they are pooled.
 template <class Key>
 class ISelfLinkPoolObj : public IPoolObj<Key> {
+public:
+    ISelfLinkPoolObj* pre() const { return m_pre; }
+    ISelfLinkPoolObj* next() const { return m_next.get(); }
+
 private:
     friend class SelfLinkObjArrayPool;
+    ISelfLinkPoolObj* m_pre = nullptr;
     std::unique_ptr<ISelfLinkPoolObj> m_next;
 };
 
@@ -21,7 +27,8 @@ class SelfLinkObjArrayPool final : public IPoolGCInterface {
 public:
     using Link = std::unique_ptr<ISelfLinkPoolObj<int>>;
 
-    explicit SelfLinkObjArrayPool(std::size_t keySize) : m_data(keySize) {}
+    /// Every returned object is kept: `maxCnt` is not a cap.
+    explicit SelfLinkObjArrayPool(std::size_t keySize, int maxCnt = 0) : m_data(keySize), _maxCnt(maxCnt) {}
 
     void recycle(Link obj);
     /// The oldest object of the key, or the oldest of exactly the class `type`; null when there is none.
@@ -32,6 +39,7 @@ private:
     bool _Has(int key) const { return static_cast<std::size_t>(key) < m_data.size(); }
 
     std::vector<Link> m_data;
+    [[maybe_unused]] int _maxCnt;
 };
 
 }  // namespace yard

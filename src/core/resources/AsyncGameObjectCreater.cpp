@@ -18,7 +18,7 @@ void AsyncGameObjectCreater::CreateObject(std::string_view prefabPath, LoadPrior
 
     m_gameObject->SetPosition(kOutOfSight);
     m_isReady = true;
-    m_delayTaskID = Hub().delayTaskMgr.DoItDelayByFrame({this, &AsyncGameObjectCreater::_DelayInit}, 1);
+    m_delayTaskID = Hub().delayTaskMgr.DoItDelayByFrame({this, &AsyncGameObjectCreater::DelayInit}, 1);
 }
 
 void AsyncGameObjectCreater::CancelLoad() {
@@ -45,7 +45,7 @@ void AsyncGameObjectCreater::updateForBadResource(const LoadResultPtr& loadInfo)
     _Deliver(nullptr);
 }
 
-void AsyncGameObjectCreater::_DelayInit() {
+void AsyncGameObjectCreater::DelayInit() {
     // Forgotten first: the callback owns the object, and may start the next making.
     m_delayTaskID = 0;
     _Deliver(std::exchange(m_gameObject, nullptr).Get());

@@ -25,7 +25,7 @@ public:
 private:
     void updateForItem(const LoadResultPtr& loadInfo) override;
     void updateForBadResource(const LoadResultPtr& loadInfo) override;
-    void _DelayInit();
+    void DelayInit();
     void _Deliver(SceneObject* made) const;
 
     Callback m_onLoadedCB;

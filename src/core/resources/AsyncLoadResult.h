@@ -15,6 +15,8 @@ enum class LoadState { e_invalid = -1, e_downLoading = 0, e_waiting = 1, e_loadi
 
 struct AsyncLoadResult final : INoKeyPoolObj {
     bool isDone() const { return m_state == LoadState::e_loaded || m_state == LoadState::e_invalid; }
+    const std::shared_ptr<Asset>& asset() const { return m_asset; }
+    std::type_index assetType() const { return m_assetType; }
     void reset() override { *this = {}; }
 
     /// In lower case.
@@ -31,7 +33,9 @@ struct AsyncLoadResult final : INoKeyPoolObj {
     std::shared_ptr<ResourceRequest> m_request;
 };
 
+// The store is the only source of loads, so one class is the whole family of results.
 using AsyncResourcesLoadResult = AsyncLoadResult;
+using AsyncLoadFromResourcesResult = AsyncLoadResult;
 using LoadResultPtr = std::shared_ptr<AsyncLoadResult>;
 
 }  // namespace yard

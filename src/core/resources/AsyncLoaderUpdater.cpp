@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/resources/AssetState.h"
+#include "engine/system/Log.h"
 
 namespace yard {
 
@@ -30,9 +31,16 @@ void AsyncLoaderUpdater::OnUpdate(const std::function<void(const LoadResultPtr&)
 
 void AsyncLoaderUpdater::_StartWaiting() {
     for (; m_loadingList.size() < maxLoadingCnt && !m_waitToLoad.empty(); m_waitToLoad.pop_front()) {
-        AsyncLoadResult& result = *m_loadingList.emplace_back(m_waitToLoad.front());
+        AsyncLoadResult& result = *m_waitToLoad.front();
         result.m_request = Resources::LoadAsync(result.m_relativeFile, result.m_assetType);
+        if (!result.m_request) {
+            result.m_state = LoadState::e_invalid;
+            m_queryProcessingMap.erase(result.m_relativeFile);
+            Log::Error("load asset failed ! path : {}", result.m_relativeFile);
+            continue;
+        }
         result.m_state = LoadState::e_loading;
+        m_loadingList.push_back(m_waitToLoad.front());
         AssetState::instance().isLoadingAsset = true;
     }
 }

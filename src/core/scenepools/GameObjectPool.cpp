@@ -10,8 +10,9 @@ constexpr Vec3 kRootPosition{-100, -100, -100};
 
 }  // namespace
 
-GameObjectPool::GameObjectPool(ResourcesManager& resMgr, SceneObject* poolRoot, int maxSize)
-    : m_resMgr(resMgr), m_rootNode(poolRoot), m_maxCacheCount(maxSize) {}
+GameObjectPool::GameObjectPool(ResourcesManager& resMgr, SceneObject* poolRoot, int maxSize,
+                               std::uint32_t uIgnoreLayerMask)
+    : m_resMgr(resMgr), m_rootNode(poolRoot), m_maxCacheCount(maxSize), m_ignoreLayerMask(uIgnoreLayerMask) {}
 
 SceneObject* GameObjectPool::Instantiate(std::string_view path, bool syncCreate, bool regInPool) {
     try {

@@ -1,6 +1,7 @@
 // Idle instances by template, with a cap, and a purge that also unloads the templates nobody uses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,9 +17,10 @@ class GameObjectPool {
 public:
     static constexpr int kDefaultMaxCacheCount = 50;
 
-    /// Idle instances are parked under `poolRoot`; without one, a root is made when it is first needed.
+    /// Idle instances are parked under `poolRoot`; without one, a root is made when it is first needed. The
+    /// pool keeps `uIgnoreLayerMask` for its owner and does not act on it.
     explicit GameObjectPool(ResourcesManager& resMgr, SceneObject* poolRoot = nullptr,
-                            int maxSize = kDefaultMaxCacheCount);
+                            int maxSize = kDefaultMaxCacheCount, std::uint32_t uIgnoreLayerMask = 0);
 
     /// Null when the template is missing, or is not cached and `syncCreate` is false. Only an instance made with
     /// `regInPool` can come back.
@@ -32,6 +34,8 @@ public:
     void ReleasePool();
 
     int curCacheCount() const { return m_curCacheCount; }
+    int maxCacheCount() const { return m_maxCacheCount; }
+    std::uint32_t ignoreLayerMask() const { return m_ignoreLayerMask; }
     std::string DebugInfo(bool output) const;
 
 private:
@@ -50,6 +54,7 @@ private:
     Ref<SceneObject> m_rootNode;
     int m_maxCacheCount;
     int m_curCacheCount = 0;
+    std::uint32_t m_ignoreLayerMask;
     /// The idle instances of each template, oldest first.
     std::unordered_map<TemplatePtr, std::vector<Ref<SceneObject>>> m_pool;
     /// Idle instances keep their entry, so that taking and returning allocate nothing.

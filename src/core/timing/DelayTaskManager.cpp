@@ -6,11 +6,26 @@
 namespace yard {
 
 int DelayTaskManager::DoItDelayByFrame(Method method, int delayFrame, int customData) {
-    return m_tasks.Add({.delayMethod = method, .customData = customData, .suriveFrame = delayFrame});
+    DelayTask task;
+    task.delayMethod = method;
+    task.suriveFrame = delayFrame;
+    task.customData = customData;
+    return _Schedule(task);
 }
 
 int DelayTaskManager::DoItDelayBySecond(Method method, float delaySecond, int customData) {
-    return m_tasks.Add({method, customData, TaskType::BySecond, delaySecond});
+    DelayTask task;
+    task.delayMethod = method;
+    task.m_taskType = TaskType::BySecond;
+    task.suriveTime = delaySecond;
+    task.customData = customData;
+    return _Schedule(task);
+}
+
+int DelayTaskManager::_Schedule(DelayTask task) {
+    const int id = m_tasks.Add(task);
+    m_tasks.Find(id)->m_id = id;
+    return id;
 }
 
 float DelayTaskManager::GetTaskSuriveSecond(int id) {
@@ -25,7 +40,8 @@ int DelayTaskManager::GetTaskSuriveFrame(int id) {
 
 void DelayTaskManager::OnUpdate(float dt) {
     m_tasks.ForEachNewestFirst([&](int id, DelayTask& task) {
-        const bool isDue = task.taskType == TaskType::ByFrame ? --task.suriveFrame <= 0 : (task.suriveTime -= dt) <= 0;
+        const bool isDue =
+            task.m_taskType == TaskType::ByFrame ? --task.suriveFrame <= 0 : (task.suriveTime -= dt) <= 0;
         if (isDue) _Fire(id, task);
     });
 }
@@ -33,7 +49,7 @@ void DelayTaskManager::OnUpdate(float dt) {
 void DelayTaskManager::_Fire(int id, DelayTask task) {
     Guarded([&] {
         GlobalEventDispatcher::instance().dispatchEvent(GlobalEvents::e_DelayTaskOver, id, task.customData);
-        task.delayMethod(task.customData);
+        task.callDelayMethod();
     });
     m_tasks.Remove(id);
 }

@@ -2,16 +2,39 @@
 #pragma once
 
 #include "core/events/HandlerList.h"
+#include "core/pools/PoolObj.h"
 #include "core/timing/IdList.h"
 
 namespace yard {
 
 enum class TaskType { ByFrame = 0, BySecond = 1 };
 
+/// One scheduled call; the manager keeps them by value, so that scheduling allocates nothing once warm.
+struct DelayTask final : INoKeyPoolObj {
+    void reset() override {
+        delayMethod = {};
+        suriveTime = 0;
+        suriveFrame = 0;
+    }
+
+    void callDelayMethod() const {
+        if (delayMethod) delayMethod(customData);
+    }
+
+    int m_id = 0;
+    int customData = 0;
+    TaskType m_taskType = TaskType::ByFrame;
+    /// Seconds left of a `BySecond` task.
+    float suriveTime = 0;
+    /// Frames left of a `ByFrame` task.
+    int suriveFrame = 0;
+    Handler<int> delayMethod;
+};
+
 class DelayTaskManager : public Tracked {
 public:
     /// Receives the task's custom data.
-    using Method = Handler<int>;
+    using Method = decltype(DelayTask::delayMethod);
 
     /// Answers the task's id. A delay of 0 frames is a delay of 1.
     int DoItDelayByFrame(Method method, int delayFrame, int customData = 0);
@@ -27,14 +50,7 @@ public:
     void OnUpdate(float dt);
 
 private:
-    struct DelayTask {
-        Method delayMethod;
-        int customData = 0;
-        TaskType taskType = TaskType::ByFrame;
-        float suriveTime = 0;
-        int suriveFrame = 0;
-    };
-
+    int _Schedule(DelayTask task);
     void _Fire(int id, DelayTask task);
 
     IdList<int, DelayTask> m_tasks;

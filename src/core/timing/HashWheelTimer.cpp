@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/system/Error.h"
 #include "engine/system/Time.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kLongestWheel = 1 << 30;
 constexpr std::size_t kTimeoutsPerSlot = 4;
+constexpr char kNotMine[] = "SomeOne Timeout not belong this wheel.";
 
 void Validate(std::int64_t intervalMs, int ticksPerWheel) {
     constexpr int kLongestIntervalMs = std::numeric_limits<int>::max();
@@ -33,86 +35,144 @@ void Validate(std::int64_t intervalMs, int ticksPerWheel) {
     }
 }
 
+/// Marks the tick in hand as spent for as long as its slot is walked.
+class ExpiringScope {
+public:
+    explicit ExpiringScope(bool& isExpiring) : m_isExpiring(isExpiring) { m_isExpiring = true; }
+    ~ExpiringScope() { m_isExpiring = false; }
+    ExpiringScope(const ExpiringScope&) = delete;
+    ExpiringScope& operator=(const ExpiringScope&) = delete;
+
+private:
+    bool& m_isExpiring;
+};
+
 }  // namespace
 
-void Timeout::_Reset() {
-    *this = {};
-    _RenewLife();
+HashWheelTimer::HashWheelTimer(Span tickInterval, int ticksPerWheel)
+    : m_tickInterval(tickInterval.count()), m_tickDuration(tickInterval.count() * Clock::kTicksPerMillisecond) {
+    Validate(tickInterval.count(), ticksPerWheel);
+    m_wheel = CreateWheel(*this, ticksPerWheel);
+    m_mask = std::ssize(m_wheel) - 1;
+    const std::size_t poolSize = kTimeoutsPerSlot * m_wheel.size();
+    m_timePool.resize(poolSize);
+    for (std::size_t index = 0; index < poolSize; ++index) {
+        Timeout& timeout = m_timeouts.emplace_back(*this);
+        timeout.m_isIdle = true;
+        m_timePool[index] = &timeout;
+    }
+    m_poolCount = poolSize;
 }
 
-HashWheelTimer::HashWheelTimer(Span tickInterval, int ticksPerWheel) : m_tickInterval(tickInterval) {
-    Validate(tickInterval.count(), ticksPerWheel);
-    m_wheel.resize(NormalizeTicksPerWheel(ticksPerWheel));
-    m_timePool.resize(kTimeoutsPerSlot * m_wheel.size());
+HashWheelTimer::~HashWheelTimer() {
+    Stop();
+    m_poolCount = 0;
 }
 
 int HashWheelTimer::NormalizeTicksPerWheel(int ticksPerWheel) {
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(ticksPerWheel, 1))));
 }
 
+std::vector<HashedWheelSlot> HashWheelTimer::CreateWheel(HashWheelTimer& owner, int ticksPerWheel) {
+    return std::vector<HashedWheelSlot>(NormalizeTicksPerWheel(ticksPerWheel), HashedWheelSlot(owner));
+}
+
 void HashWheelTimer::Tick() {
-    if (m_state == State::WorkerStateInit) {
+    if (m_isExpiring) return;  // a task that ticks its own timer
+    if (m_wtState == WorkerStateInit) {
         m_startTime = Clock::UtcTicks();
-        m_state = State::WorkerStateStarted;
+        m_wtState = WorkerStateStarted;
     }
-    const std::int64_t target = _Elapsed() / m_tickInterval;
-    for (; m_state == State::WorkerStateStarted && m_ticks < target; ++m_ticks) _ExpireTimeouts(_SlotOf(m_ticks));
-}
-
-Ref<Timeout> HashWheelTimer::AddNormalTimeTrigger(std::function<void()> task, Span delay) {
-    if (m_state == State::WorkerStateShutdown) throw Error("The WheelTime was Shutdown,please check again.");
-    if (m_state == State::WorkerStateInit) throw Error("The WheelTime not start,please start first.");
-    if (!task) throw Error("task is null");
-    if (m_timePool.empty()) return nullptr;
-    if (_Elapsed() + delay <= Span(0)) throw Error("触发时间必须比当前时间晚.");
-
-    Timeout& timeout = m_timePool.front();
-    timeout.m_task = std::move(task);
-    _Schedule(m_timePool, m_timePool.begin(), delay);
-    return timeout;
-}
-
-Ref<Timeout> HashWheelTimer::AddRepeatTimeTrigger(std::function<void()> task, std::function<void()> finial,
-                                                  Span interval, int times, Span delay) {
-    const Ref<Timeout> timeout = AddNormalTimeTrigger(std::move(task), delay);
-    if (timeout) {
-        timeout->m_isRepeat = true;
-        timeout->m_finialTask = std::move(finial);
-        timeout->m_interval = interval;
-        timeout->m_repeatTimes = times;
-    }
-    return timeout;
-}
-
-HashWheelTimer::Span HashWheelTimer::_Elapsed() const {
-    return Span((Clock::UtcTicks() - m_startTime) / Clock::kTicksPerMillisecond);
-}
-
-void HashWheelTimer::_Schedule(Slot& from, Slot::iterator timeout, Span delay) {
-    timeout->m_dueTick = m_ticks + std::max<std::int64_t>(delay / m_tickInterval, 1);
-    Slot& slot = _SlotOf(timeout->m_dueTick);
-    slot.splice(slot.end(), from, timeout);
-}
-
-void HashWheelTimer::_ExpireTimeouts(Slot& slot) {
-    for (auto next = slot.begin(); next != slot.end();) {
-        const auto timeout = next++;
-        if (!timeout->m_isCanceled && timeout->m_dueTick > m_ticks) continue;
-        if (!timeout->m_isCanceled && _Fire(*timeout)) {
-            _Schedule(slot, timeout, timeout->m_interval);
-        } else {
-            timeout->_Reset();
-            m_timePool.splice(m_timePool.end(), slot, timeout);
+    const std::int64_t target = (Clock::UtcTicks() - m_startTime) / m_tickDuration;
+    while (m_wtState == WorkerStateStarted && m_ticks < target) {
+        {
+            const ExpiringScope expiring(m_isExpiring);
+            m_wheel[m_ticks & m_mask].ExpireTimeouts();
         }
+        ++m_ticks;
     }
 }
 
-/// True when it is to run again.
-bool HashWheelTimer::_Fire(Timeout& timeout) {
-    Guarded(timeout.m_task);
-    const bool isLast = timeout.m_repeatTimes > 0 && --timeout.m_repeatTimes == 0;
-    if (isLast && timeout.m_finialTask) Guarded(timeout.m_finialTask);
-    return !isLast && !timeout.m_isCanceled;
+Ref<Timeout> HashWheelTimer::AddNormalTimeTrigger(Callback task, Span delay) {
+    Timeout* timeout = _TakeForTrigger(task, delay);
+    if (!timeout) return nullptr;
+    const Span sinceStart((Clock::UtcTicks() - m_startTime) / Clock::kTicksPerMillisecond);
+    timeout->SetNormal(std::move(task), sinceStart + delay);
+    _Schedule(*timeout, std::max<std::int64_t>(_TicksOf(delay), 1));
+    return timeout;
+}
+
+Ref<Timeout> HashWheelTimer::AddRepeatTimeTrigger(Callback task, Callback finial, Span interval, int times,
+                                                  Span delay) {
+    Timeout* timeout = _TakeForTrigger(task, delay);
+    if (!timeout) return nullptr;
+    timeout->SetRepeat(std::move(task), std::move(finial), interval, times);
+    _Schedule(*timeout, std::max<std::int64_t>(_TicksOf(delay), 1));
+    return timeout;
+}
+
+void HashWheelTimer::AttemperTimeTriggerToNext(Timeout& timeout) {
+    _RequireRunning();
+    if (&timeout.Timer() != this || timeout.m_isIdle) throw Error(kNotMine);
+    timeout.Remove();
+    timeout.WaitForNextTriggle();
+    const std::int64_t nextRun = timeout.LastTriggleTime() + timeout.Interval().count() * Clock::kTicksPerMillisecond;
+    // An interval shorter than a tick comes to the next tick, like a late one.
+    _Schedule(timeout, nextRun > Clock::UtcTicks() ? _TicksOf(timeout.Interval()) : 1);
+}
+
+Timeout& HashWheelTimer::GetTimeOut() {
+    if (m_poolCount == 0) throw Error("Timeout not enough please check design");
+    Timeout& timeout = *m_timePool[m_poolFront];
+    m_poolFront = (m_poolFront + 1) % m_timePool.size();
+    --m_poolCount;
+    timeout.m_isIdle = false;
+    return timeout;
+}
+
+void HashWheelTimer::PutBack(Timeout& o) {
+    if (&o.Timer() != this || (!o.m_isIdle && m_poolCount == m_timePool.size())) throw Error(kNotMine);
+    if (o.m_isIdle) return;
+    o.Remove();
+    o.Reset();
+    o._Retire();
+    o.m_isIdle = true;
+    m_timePool[(m_poolFront + m_poolCount) % m_timePool.size()] = &o;
+    ++m_poolCount;
+}
+
+void HashWheelTimer::_AfterExpiry(Timeout& timeout) {
+    // A repeating trigger cancelled by its own task, or whose task stopped the wheel, goes no further.
+    const bool isAgain = timeout.IsRepeat() && timeout.m_repeatTimes != 0 && timeout.Expired();
+    if (isAgain && m_wtState == WorkerStateStarted) {
+        AttemperTimeTriggerToNext(timeout);
+    } else {
+        PutBack(timeout);
+    }
+}
+
+void HashWheelTimer::_RequireRunning() const {
+    if (m_wtState == WorkerStateShutdown) throw Error("The WheelTime was Shutdown,please check again.");
+    if (m_wtState == WorkerStateInit) throw Error("The WheelTime not start,please start first.");
+}
+
+Timeout* HashWheelTimer::_TakeForTrigger(const Callback& task, Span delay) {
+    _RequireRunning();
+    if (!task) throw Error("task is null");
+    if (m_poolCount == 0) return nullptr;
+    if (Clock::UtcTicks() + delay.count() * Clock::kTicksPerMillisecond <= m_startTime) {
+        throw Error("触发时间必须比当前时间晚.");
+    }
+    Timeout& timeout = GetTimeOut();
+    timeout.Reset();
+    return &timeout;
+}
+
+void HashWheelTimer::_Schedule(Timeout& timeout, std::int64_t ticksAhead) {
+    const std::int64_t firstUnspent = m_ticks + (m_isExpiring ? 1 : 0);
+    const std::int64_t due = std::max(m_ticks + ticksAhead, firstUnspent);
+    timeout.m_remainingRounds = (due - firstUnspent) / std::ssize(m_wheel);
+    m_wheel[due & m_mask].AddTimeout(timeout);
 }
 
 }  // namespace yard

@@ -1,76 +1,80 @@
-// A hashed timing wheel on the calendar clock: one-shot and repeating calls, advanced by polling.
+// A hashed timing wheel on the calendar clock: one-shot and repeating calls in whole ticks, advanced by polling.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <list>
+#include <deque>
 #include <vector>
 
+#include "core/timing/HashedWheelSlot.h"
+#include "core/timing/Timeout.h"
 #include "engine/scene/Ref.h"
 
 namespace yard {
 
-/// A trigger; handles to it die when it has run for the last time.
-class Timeout : public Tracked {
-public:
-    bool Cancel() { return m_isCanceled = true; }
-    bool Canceled() const { return m_isCanceled; }
-    bool IsRepeat() const { return m_isRepeat; }
-    std::chrono::milliseconds Interval() const { return m_interval; }
-
-private:
-    friend class HashWheelTimer;
-    void _Reset();
-
-    std::function<void()> m_task;
-    std::function<void()> m_finialTask;
-    std::chrono::milliseconds m_interval{0};
-    std::int64_t m_dueTick = 0;
-    /// Left to run; 0 or less is endless.
-    int m_repeatTimes = 1;
-    bool m_isRepeat = false;
-    bool m_isCanceled = false;
-};
-
+/// Main thread only. Misuse throws an `Error`; a wheel that cannot work throws `std::invalid_argument` or
+/// `std::out_of_range` from the constructor.
 class HashWheelTimer {
 public:
-    using Span = std::chrono::milliseconds;
-    enum class State { WorkerStateInit, WorkerStateStarted, WorkerStateShutdown };
+    using Span = Timeout::Span;
+    using Callback = Timeout::Callback;
+    static constexpr int WorkerStateInit = 0;
+    static constexpr int WorkerStateStarted = 1;
+    static constexpr int WorkerStateShutdown = 2;
 
-    /// Throws `std::invalid_argument` or `std::out_of_range` for a wheel that cannot work.
+    /// The wheel has `ticksPerWheel` slots rounded up to a power of two, and four idle triggers for each.
     HashWheelTimer(Span tickInterval, int ticksPerWheel);
-    /// The smallest power of two that is not less.
-    static int NormalizeTicksPerWheel(int ticksPerWheel);
+    ~HashWheelTimer();
+    HashWheelTimer(const HashWheelTimer&) = delete;
+    HashWheelTimer& operator=(const HashWheelTimer&) = delete;
 
-    /// The first call starts the timer. A repeating trigger fires at most once a tick.
+    /// The first call starts the timer; later ones fire what the ticks since then made due.
     void Tick();
-    void Stop() { m_state = State::WorkerStateShutdown; }
-    State WheelTimer() const { return m_state; }
+    void Stop() { m_wtState = WorkerStateShutdown; }
+    int WheelTimer() const { return m_wtState; }
     /// In calendar ticks.
     std::int64_t StartTime() const { return m_startTime; }
 
-    // Both throw an `Error` unless the timer runs, and answer null when four triggers for each slot are pending.
-    Ref<Timeout> AddNormalTimeTrigger(std::function<void()> task, Span delay);
-    /// `finial` follows the last of `times` runs; 0 or less repeats for ever.
-    Ref<Timeout> AddRepeatTimeTrigger(std::function<void()> task, std::function<void()> finial, Span interval,
-                                      int times, Span delay);
+    // Both answer null when every trigger of the pool is in use.
+    Ref<Timeout> AddNormalTimeTrigger(Callback task, Span delay);
+    /// First after `delay`, then every `interval`, at most once a tick; `finial` follows the last of `times`
+    /// runs, and 0 or less repeats for ever.
+    Ref<Timeout> AddRepeatTimeTrigger(Callback task, Callback finial, Span interval, int times, Span delay);
+    /// Puts a repeating trigger where its next run falls: an interval after its last, or the next tick if late.
+    void AttemperTimeTriggerToNext(Timeout& timeout);
+
+    /// An idle trigger, which is then the caller's to give back.
+    Timeout& GetTimeOut();
+    /// Only this wheel's own triggers, each once; a second return is ignored.
+    void PutBack(Timeout& o);
+
+    /// The smallest power of two that is not less; 1 for anything up to 1.
+    static int NormalizeTicksPerWheel(int ticksPerWheel);
+    static std::vector<HashedWheelSlot> CreateWheel(HashWheelTimer& owner, int ticksPerWheel);
 
 private:
-    using Slot = std::list<Timeout>;
+    friend class HashedWheelSlot;
+    void _AfterExpiry(Timeout& timeout);
+    void _RequireRunning() const;
+    Timeout* _TakeForTrigger(const Callback& task, Span delay);
+    /// `ticksAhead` from the tick in hand; never into a tick that has been walked already.
+    void _Schedule(Timeout& timeout, std::int64_t ticksAhead);
+    std::int64_t _TicksOf(Span span) const { return span.count() / m_tickInterval; }
 
-    Span _Elapsed() const;
-    Slot& _SlotOf(std::int64_t tick) { return m_wheel[tick & (m_wheel.size() - 1)]; }
-    void _Schedule(Slot& from, Slot::iterator timeout, Span delay);
-    void _ExpireTimeouts(Slot& slot);
-    static bool _Fire(Timeout& timeout);
-
-    Span m_tickInterval;
-    std::vector<Slot> m_wheel;
-    Slot m_timePool;
-    State m_state = State::WorkerStateInit;
+    std::int64_t m_tickInterval;
+    std::int64_t m_tickDuration;
+    std::vector<HashedWheelSlot> m_wheel;
+    std::int64_t m_mask;
+    /// Every trigger the wheel has; `m_timePool` holds the idle ones, first in, first out.
+    std::deque<Timeout> m_timeouts;
+    std::vector<Timeout*> m_timePool;
+    std::size_t m_poolFront = 0;
+    std::size_t m_poolCount = 0;
+    int m_wtState = WorkerStateInit;
     std::int64_t m_startTime = 0;
     std::int64_t m_ticks = 0;
+    /// While a tick walks its slot: that tick is spent.
+    bool m_isExpiring = false;
 };
 
 }  // namespace yard

@@ -43,7 +43,7 @@ private:
     using Entry = std::pair<Id, T>;
     auto _From(Id id) { return std::ranges::lower_bound(m_entries, id, {}, &Entry::first); }
 
-    IDAllocer<Id> m_ids{1};
+    CountingIDAllocer<Id> m_ids{1};
     std::vector<Entry> m_entries;
 };
 

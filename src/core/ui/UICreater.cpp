@@ -1,6 +1,7 @@
 #include "core/ui/UICreater.h"
 
 #include "core/ui/UIResourcesManager.h"
+#include "engine/scene/Layer.h"
 
 namespace yard {
 
@@ -9,7 +10,7 @@ void UICreater::Init(UIResourcesManager& mgr) {
     if (m_goPool) return;
     SceneObject& root = SceneObject::Create("uiPool");
     root.KeepAcrossScenes();
-    m_goPool.emplace(_Resources(), &root);
+    m_goPool.emplace(_Resources(), &root, GameObjectPool::kDefaultMaxCacheCount, Layer::kUI);
 }
 
 void UICreater::AsyncLoad(const std::string& path) {

@@ -20,4 +20,8 @@ void ReladAll() {
          WheelfortuneitemConfig, Worker_attrlvConfig, Worker_countlvConfig>();
 }
 
+void LoadBilliards() {
+    Load<BilliardsConfig, BilliardsballConfig, BilliardsplayerlevelConfig>();
+}
+
 }  // namespace yard::CDataManager

@@ -31,8 +31,13 @@ std::string ConfigManager<Record>::FILE_NAME() {
 }
 
 template <class Record>
+std::string ConfigManager<Record>::TEST_FILE_NAME() {
+    return fmt::format("data/{}_test{{0}}config.json", TableName(typeid(Record)));
+}
+
+template <class Record>
 std::string ConfigManager<Record>::GetTestConfigName(int idx) {
-    return fmt::format("data/{}_test{}config.json", TableName(typeid(Record)), idx);
+    return fmt::format(fmt::runtime(TEST_FILE_NAME()), idx);
 }
 
 template <class Record>

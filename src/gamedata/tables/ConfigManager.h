@@ -14,7 +14,9 @@ template <class Record>
 class ConfigManager : public Singleton<ConfigManager<Record>> {
 public:
     static std::string FILE_NAME();
-    /// The name of the table's variant for a test group.
+    /// The file name of the table's variants for the test groups, "{0}" standing for the group's index.
+    static std::string TEST_FILE_NAME();
+    /// The name of the table's variant for a test group. No variant is ever read.
     static std::string GetTestConfigName(int idx);
 
     /// Null, in silence, when there is no such row.

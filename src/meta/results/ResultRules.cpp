@@ -2,10 +2,15 @@
 
 #include "building/BuildingManager.h"
 #include "core/events/GameEventMgr.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/helpers/Saturate.h"
+#include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/ball/data/BallGlobalConfigMgr.h"
+#include "games/billiards/BilliardsCaster.h"
+#include "games/billiards/BilliardsMgr.h"
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/HexGameEventMgr.h"
 #include "games/hex/HexGameMgr.h"
@@ -77,6 +82,36 @@ private:
     HexGameDataMgr& m_data = HexGameDataMgr::instance();
 };
 
+class BilliardsResults final : public ResultRules {
+public:
+    BilliardsResults()
+        : ResultRules({Ads::RewardVideo_levelup, Ads::InterstitialAd_BilliardsLevelUp, Ads::RewardVideo_gameover,
+                       BIEventType::PoolGameOver}) {}
+
+    int Level() const override { return m_caster.curLv; }
+    int LevelUpReward() const override { return Saturate::ToInt(m_caster.GetLevelUpCoin()); }
+    void TraceLevelUpClaim(const std::string& claim) override {
+        BISDKMgr::instance().TraceEvent(BIEventType::PoolLevelUp, {claim});
+    }
+    bool AllowsInterstitial() const override {
+        return m_caster.curLv > BallGlobalConfigMgr::instance().m_ignoreAdLevel;
+    }
+    void OnLevelUpPaid() override {
+        GlobalEventDispatcher::instance().dispatchEvent(GlobalEvents::e_UpdateBilliardsBallUI);
+    }
+
+    int Score() const override { return m_caster.curScore; }
+    int BestScore() const override { return m_caster.maxScore; }
+    void SetBestScore(int score) override { m_caster.maxScore = score; }
+    int GameOverReward() const override { return Saturate::ToInt(m_caster.GetGameOverCoin()); }
+    void EndRun(bool isBackHome) override {
+        if (BilliardsMgr* game = BilliardsMgr::Running()) game->EndRun(isBackHome);
+    }
+
+private:
+    BilliardsCaster& m_caster = BilliardsCaster::Prepare();
+};
+
 }  // namespace
 
 std::unique_ptr<ResultRules> ResultRules::For(WindowAssetName window) {
@@ -86,6 +121,8 @@ std::unique_ptr<ResultRules> ResultRules::For(WindowAssetName window) {
         case BallGameOverUI: return std::make_unique<BallResults>();
         case HexGameLevelUpUI:
         case HexGameOverUI: return std::make_unique<HexResults>();
+        case BilliardsGameLevelUpUI:
+        case BilliardsGameOverUI: return std::make_unique<BilliardsResults>();
         default: throw Error(fmt::format("no game has a result window named {}", EnumName(window)));
     }
 }

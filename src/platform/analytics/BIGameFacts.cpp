@@ -4,7 +4,9 @@
 #include "building/BuildingManager.h"
 #include "building/save/BuildingSaveDataGetter.h"
 #include "core/helpers/EnumName.h"
+#include "gamedata/GameDataMgr.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/billiards/BilliardsCaster.h"
 #include "games/hex/HexGameDataMgr.h"
 
 namespace yard {
@@ -50,8 +52,14 @@ BuildingFacts BuildingFacts::Read() {
 }
 
 BilliardsFacts BilliardsFacts::Read() {
-    // TODO: fill from GameDataMgr's billiardsCaster, which may be empty.
-    return {};
+    const BilliardsCaster* caster = GameDataMgr::instance().billiardsCaster.get();
+    if (!caster) return {};
+    return {.curBarrier = caster->curBarrier,
+            .curLv = caster->curLv,
+            .totalShootedCount = caster->totalShootedCount,
+            .curBarrierShootedCount = caster->curBarrierShootedCount,
+            .bombCount = caster->BombCount(),
+            .allRoundCount = caster->AllRoundCount()};
 }
 
 }  // namespace yard

@@ -15,12 +15,12 @@ constexpr milliseconds kIdlePoll{10};
 constexpr milliseconds kRestAfterVibration{1};
 constexpr int kPlayOnce = -1;
 
-/// Milliseconds of waiting and of vibrating, in turn.
 std::vector<std::int64_t> Pattern(TODO_VIBRATE_TYPE type) {
+    const auto copy = [](const auto& pattern) { return std::vector<std::int64_t>(pattern.begin(), pattern.end()); };
     switch (type) {
-        case t_short: return {0, 10, 2, 10};
-        case t_mid: return {0, 50};
-        case t_long: return {0, 70};
+        case t_short: return copy(AndroidVirbrate::short_patten);
+        case t_mid: return copy(AndroidVirbrate::mid_patten);
+        case t_long: return copy(AndroidVirbrate::long_patten);
         default: return {};
     }
 }
@@ -32,7 +32,7 @@ milliseconds TotalDuration(TODO_VIBRATE_TYPE type) {
 
 void Vibrate(NativeObject& vibrator, TODO_VIBRATE_TYPE type) {
     try {
-        vibrator.Call("vibrate", Pattern(type), kPlayOnce);
+        vibrator.Call(AndroidVirbrate::vibrate, Pattern(type), kPlayOnce);
     } catch (const std::exception& failure) {
         CLog::LogError(failure.what());
     }
@@ -55,8 +55,13 @@ bool VibrationGaps::_IsPlaying(TODO_VIBRATE_TYPE type, TimePoint now) const {
 void AndroidVirbrate::Init() {
     const NativeRef& activity = AndroidJavaObjectManager::instance().CurrentActitivy();
     if (!activity || IsWorking()) return;
-    const auto vibrator = activity->Call<std::optional<NativeRef>>("getSystemService", "vibrator");
-    if (!vibrator) return;
+    std::optional<NativeRef> vibrator;
+    try {
+        vibrator = activity->Call<std::optional<NativeRef>>("getSystemService", "vibrator");
+    } catch (const std::exception& failure) {
+        CLog::LogError(failure.what());  // the game goes on without shaking
+    }
+    if (!vibrator || !*vibrator) return;
     m_workThread = std::jthread([this, vibrator](const std::stop_token& exit) { _Work(exit, **vibrator); });
 }
 

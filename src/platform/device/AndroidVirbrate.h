@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "engine/system/Native.h"
@@ -28,6 +29,19 @@ private:
 
 class AndroidVirbrate {
 public:
+    // Milliseconds of waiting and of vibrating, in turn, as the device's vibrator takes them.
+    static constexpr std::array<std::int64_t, 4> short_patten{0, 10, 2, 10};
+    static constexpr std::array<std::int64_t, 2> mid_patten{0, 50};
+    static constexpr std::array<std::int64_t, 2> long_patten{0, 70};
+    /// Seconds that the short, the mid and the long pattern last.
+    static constexpr std::array<float, 3> totalDuration{
+        static_cast<float>(short_patten[0] + short_patten[1] + short_patten[2] + short_patten[3]) / 1000,
+        static_cast<float>(mid_patten[0] + mid_patten[1]) / 1000,
+        static_cast<float>(long_patten[0] + long_patten[1]) / 1000,
+    };
+    /// The vibrator's method.
+    static constexpr char vibrate[] = "vibrate";
+
     /// Starts the worker, unless the device has no vibrator.
     void Init();
     /// Stops the worker and waits for it.

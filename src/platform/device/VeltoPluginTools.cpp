@@ -15,18 +15,25 @@ struct NativeTools {
 
 template <class R = void, class... Args>
 R CallWithActivity(std::string_view method, const Args&... args) {
-    const NativeTools& tools = Service<NativeTools>();
-    return tools.androidObject->Call<R>(method, tools.currentActivity, args...);
+    return QKAndroidObject()->Call<R>(method, currentActivity(), args...);
 }
 
 }  // namespace
+
+const NativeRef& QKAndroidObject() {
+    return Service<NativeTools>().androidObject;
+}
+
+const NativeRef& currentActivity() {
+    return Service<NativeTools>().currentActivity;
+}
 
 void ShowDialog(const std::string& title, const std::string& message) {
     CallWithActivity("showMessageBox", title, message);
 }
 
 std::int64_t FreeDiskSize() {
-    return Service<NativeTools>().androidObject->Call<std::int64_t>("getFreeDiskSpace");
+    return QKAndroidObject()->Call<std::int64_t>("getFreeDiskSpace");
 }
 
 std::int64_t MemoryUsage() {

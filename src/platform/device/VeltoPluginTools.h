@@ -7,6 +7,10 @@ namespace yard::VeltoPluginTools {
 
 inline constexpr char kNativeClass[] = "com.orvane.plugin.tools.VeltoPluginTools";
 
+// Both made at the first use of the tools.
+const NativeRef& QKAndroidObject();
+const NativeRef& currentActivity();
+
 void ShowDialog(const std::string& title, const std::string& message);
 std::int64_t FreeDiskSize();
 std::int64_t MemoryUsage();

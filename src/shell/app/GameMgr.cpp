@@ -9,6 +9,7 @@
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/billiards/BilliardsCaster.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/PaySDKMgr.h"
@@ -68,6 +69,7 @@ void GameMgr::_OpenFirstScene() {
         case MainGameTypeDefine::e_Hex: return Open2048Hex();
         case MainGameTypeDefine::e_Home: return _OpenBuildingOrBall();
         case MainGameTypeDefine::e_Ball2048: return Open2048Ball();
+        case MainGameTypeDefine::e_Billiard: return OpenBilliards();
         default: break;
     }
     const bool knowsBuildingWorld =
@@ -88,6 +90,12 @@ void GameMgr::Open2048Ball() {
 void GameMgr::Open2048Hex() {
     GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Hex);
     StartRoutine(_LoadScene("2048Hex"));
+}
+
+void GameMgr::OpenBilliards() {
+    BilliardsCaster::Prepare();
+    GameDataMgr::instance().setGameLocation(MainGameTypeDefine::e_Billiard);
+    StartRoutine(_LoadScene("Billiards"));
 }
 
 bool GameMgr::CanOpenBuilding() {

@@ -15,6 +15,8 @@ public:
 
     void Open2048Ball();
     void Open2048Hex();
+    /// Loads the billiards tables and its record on the first visit.
+    void OpenBilliards();
     /// Whether `OpenBuilding` would go anywhere.
     static bool CanOpenBuilding();
     /// `gameType` is the activity that the player leaves.

@@ -88,8 +88,9 @@ void MainUI::OnBtnNoAds() {
     WindowMgr::instance().OpenUI(WindowAssetName::RemoveAdsUI, {false});
 }
 
+// Itself, and not whatever may have been opened over it.
 void MainUI::OnBtnClose() {
-    WindowMgr::instance().CloseStackUI();
+    Close();
 }
 
 void MainUI::OnBtnSetting() {
@@ -98,9 +99,13 @@ void MainUI::OnBtnSetting() {
 
 void MainUI::OnBtnBuilding() {
     const int id = BuildingGameData::instance().curLvID();
-    if (!BuildingManager::instance().CanChangeBuildingSceneTo(id)) return;
-    BuildingManager::instance().EnterBuindingGame(id, MainGameTypeDefine::e_Home);
-    BISDKMgr::instance().TraceEvent(BIEventType::EnterBuild, {"Home"});
+    if (BuildingManager::instance().CanChangeBuildingSceneTo(id)) {
+        BuildingManager::instance().EnterBuindingGame(id, MainGameTypeDefine::e_Home);
+        BISDKMgr::instance().TraceEvent(BIEventType::EnterBuild, {"Home"});
+    } else if (BuildingManager::instance().currentBuildingID() == id) {
+        // The building is on show already, beneath this window: the way to it is out of the window.
+        Close();
+    }
 }
 
 void MainUI::OnBtnStore() {}

@@ -3,6 +3,7 @@
 #include "platform/sdk/QKSDK.h"
 #include "platform/sdk/QKSDKConfig.h"
 #include "platform/sdk/records/Dictionary_QKKVObject.h"
+#include "platform/sdk/web/QKNetwork.h"
 
 namespace yard {
 namespace {
@@ -17,6 +18,53 @@ TEST(SdkRecordTest, WritesWhatIsSetUnderLowerCasedKeys) {
     EXPECT_EQ(ToJSON(QKPhotoContent{.ImageData = {{1, 255}}, .DialogMode = QKShareDialogMode::Feed}),
               R"({"imageData":[1,255],"dialogMode":6})");
     EXPECT_EQ(ToJSON(QKUser{.Siwa = QKSocialUser()}), R"({"createTime":0,"isNew":false,"siwa":{"type":0}})");
+}
+
+/// A record read from `fields`, one of each, writes them back under the same keys and no others.
+template <class Record>
+void ExpectEveryFieldKept(const std::string& fields) {
+    const auto keysOf = [](const Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& entry : object.items()) keys.push_back(entry.key());
+        return keys;
+    };
+    const Json input = ParseJson(fields);
+    EXPECT_THAT(keysOf(KeyValues(ModelObject<Record>(input))), testing::UnorderedElementsAreArray(keysOf(input)))
+        << fields;
+}
+
+TEST(SdkRecordTest, EveryFieldTravelsUnderItsOwnKey) {
+    constexpr char kSocial[] = R"({"openId":"o","token":"t","nickname":"n","avatarUrl":"a","email":"e","type":10})";
+    const std::string user = fmt::format(
+        R"({{"clientId":"c","fpId":"f","sessionKey":"s","createTime":1,"isNew":true,"facebook":{0},"twitter":{0},)"
+        R"("siwa":{0},"gameParams":{{"host":"h","port":"p","status":1}}}})",
+        kSocial);
+    constexpr char kOrder[] = R"({"productId":"p","productName":"n","orderId":"o","payload":"y","fpId":"f",)"
+                              R"("playerId":"i","serverId":"s","amount":1.5,"currency":"c","transactionId":"t"})";
+    ExpectEveryFieldKept<QKSocialUser>(kSocial);
+    ExpectEveryFieldKept<QKUser>(user);
+    ExpectEveryFieldKept<QKPlayer>(
+        R"({"playerId":"p","playerName":"n","serverId":"s","level":"l","vipLevel":"v","createTime":"c"})");
+    ExpectEveryFieldKept<QKGame>(R"({"gameVersion":"g","resVersion":"r","language":"l"})");
+    ExpectEveryFieldKept<QKProduct>(R"({"productId":"p","title":"t","description":"d","currency":"c","price":"1",)"
+                                    R"("amount":1.5,"payload":"y"})");
+    ExpectEveryFieldKept<QKOrder>(kOrder);
+    ExpectEveryFieldKept<QKNotification>(
+        R"({"title":"t","subtitle":"s","message":"m","data":"d","audioName":"a","delay":1,"style":1})");
+    ExpectEveryFieldKept<QKFriend>(R"({"openId":"o","nickname":"n","avatarUrl":"a"})");
+    ExpectEveryFieldKept<QKInviteContent>(R"({"title":"t","message":"m"})");
+    ExpectEveryFieldKept<QKLinkContent>(R"({"linkUrl":"l","quote":"q","dialogMode":4})");
+    ExpectEveryFieldKept<QKPhotoContent>(
+        R"({"caption":"c","imageUrl":"i","imageData":[1],"linkUrl":"l","dialogMode":1})");
+    ExpectEveryFieldKept<QKRequestContent>(
+        R"({"title":"t","message":"m","data":"d","recipients":["r"],"filterType":2})");
+    ExpectEveryFieldKept<QKDataResult>(R"({"code":1,"message":"m","payload":"p","data":{"a":1}})");
+    ExpectEveryFieldKept<QKPassportResult>(fmt::format(R"({{"code":1,"message":"m","user":{}}})", user));
+    ExpectEveryFieldKept<QKProductsResult>(R"({"code":1,"message":"m","products":[{"productId":"p"}]})");
+    ExpectEveryFieldKept<QKPaymentResult>(fmt::format(R"({{"code":1,"message":"m","order":{}}})", kOrder));
+    ExpectEveryFieldKept<QKOrdersResult>(fmt::format(R"({{"code":1,"message":"m","orders":[{}]}})", kOrder));
+    ExpectEveryFieldKept<QKGameReqResult>(R"({"code":1,"message":"m","requestId":"r","recipients":["a","b"]})");
+    ExpectEveryFieldKept<QKFriendsResult>(R"({"code":1,"message":"m","friends":[{"openId":"o"}]})");
 }
 
 TEST(SdkRecordTest, ReadsLenientlyAndSkipsWhatDoesNotFit) {

@@ -181,7 +181,8 @@ TEST_F(WebTest, ADownloadReplacesItsTargetOnlyWhenItIsWhole) {
     EXPECT_EQ(Download("/file", file / "under a file"), QKCode::Unknown);
 }
 
-TEST(WebHelperTest, DeleteDoesNotFollowLinks) {
+TEST(WebHelperTest, DeleteDoesNotFollowLinksNorThrow) {
+    TestApp app;
     const TempDir temp;
     const fs::path& root = temp.Path();
     fs::create_directories(root / "doomed/sub");
@@ -192,6 +193,8 @@ TEST(WebHelperTest, DeleteDoesNotFollowLinks) {
     for (const char* path : {"doomed", "link/", "absent"}) QKFileUtils::Delete(root / path);
     EXPECT_FALSE(fs::exists(root / "doomed") || fs::exists(root / "link"));
     EXPECT_TRUE(fs::exists(root / "outside/kept"));
+    QKFileUtils::Delete(root / "outside/kept/below");
+    EXPECT_EQ(app.Logged(LogLevel::Error, "cannot delete"), 1);
 }
 
 TEST(WebHelperTest, OnlyAWholeGzipStreamUnpacks) {

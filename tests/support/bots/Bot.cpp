@@ -19,6 +19,7 @@ const std::vector<Activity> kActivities = {
     {WindowAssetName::BallUI, MakeBallMove},
     {WindowAssetName::HexUI, MakeHexMove},
     {WindowAssetName::BuildingMainUI, MakeBuildingMove},
+    {WindowAssetName::BilliardsBallUI, MakeBilliardsMove},
 };
 
 /// Parts of the names of buttons that leave the activity or spend money.

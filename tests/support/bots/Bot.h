@@ -13,5 +13,6 @@ void RunMonkey(Game& game, float seconds);
 void MakeBallMove(Game& game);
 void MakeHexMove(Game& game);
 void MakeBuildingMove(Game& game);
+void MakeBilliardsMove(Game& game);
 
 }  // namespace yard

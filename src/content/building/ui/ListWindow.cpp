@@ -48,6 +48,8 @@ void BuildWorldCard(SceneObject& root) {
     view.Add<ClipRect>();
     card.view = viewRect;
     SceneObject& content = kit::Node(view, "content", kit::Top(0, -kSpacing / 2), {2 * kEntry.x + kSpacing, 0});
+    // It grows downwards with its entries.
+    content.Get<UIRect>()->SetPivot({0.5f, 1});
     card.content = content.Get<UIRect>();
     auto& grid = content.Add<GridLayout>(kEntry, Vec2(kSpacing), 2);
     grid.fitsHeight = true;
@@ -70,8 +72,9 @@ void BuildListWindow(SceneObject& root) {
     window.top = top.Get<UIRect>();
     window.topUI = TopBar(top);
     window.btnClose = kit::IconButton(top, "btnClose", "Back", kit::Primary, kit::TopLeft(56, -150), 80);
-    kit::Ribbon(root, "Heading", "MY TOWNS", kit::Top(0, -170), 420);
-    const kit::List list = kit::ScrollList(root, "Scroll View", kit::Stretched({20, 20, 20, 236}), Vec2(0), 18);
+    SceneObject& board = kit::Board(root, "Board", kit::Stretched({14, 14, 14, 200}), Vec2(0));
+    const kit::List list = kit::ScrollList(board, "Scroll View", kit::Stretched({18, 30, 18, 50}), Vec2(0), 18);
+    kit::Ribbon(root, "Heading", "MY TOWNS", kit::Top(0, -196), 420);
     window.sv = list.view.GetRect();
     window.SVContent = list.content.Get<UIRect>();
 }

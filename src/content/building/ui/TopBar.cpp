@@ -1,8 +1,10 @@
 #include "building/ui/BuildingTopUI.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
+#include "engine/system/Service.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/app/LaunchOptions.h"
 
 namespace yard {
 
@@ -22,6 +24,8 @@ BuildingTopUI& TopBar(SceneObject& parent) {
 
     SceneObject& gold = kit::Node(root, "goldRoot", kit::Top(34, -58), {230, 64});
     bar.btnCmd = kit::MakeButton(gold);
+    // With the console switched on, a tap on the coins opens it.
+    bar.bindsConsole = Service<LaunchOptions>().hasConsole;
     SceneObject& pill = kit::Picture(gold, "bg", "Pill", {}, {230, 62}).Object();
     bar.goldIcon = kit::Icon(pill, "gold", "Coin", kit::Left(18, 2), 74);
     bar.textGold = kit::Label(pill, "text", "0", {22, 3}, 36, kit::kInk, 150);

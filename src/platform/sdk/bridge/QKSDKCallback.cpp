@@ -53,64 +53,20 @@ void NoteLogin(const QKPassportResult& result) {
     if (result.User->IsNew) QKEventHelper::TraceNewUser();
 }
 
-// The callback methods. Each answers whether its text had the right shape.
-
-bool PassportCallback(const std::string& text) {
-    const Json answer = ReadObject(text);
-    const auto type = ReadHandlerType<QKPassportHandlerType>(answer);
-    if (!type) return false;
-    const auto result = ReadResult<QKPassportResult>(Member(answer, "result"));
-    if (type != QKPassportHandlerType::Bind) NoteLogin(result);
-    Tell(QKSDKCallback::Slots().PassportHandler, *type, result);
-    return true;
-}
-
-bool PaymentCallback(const std::string& text) {
-    const Json answer = ReadObject(text);
-    const auto type = ReadHandlerType<QKPaymentHandlerType>(answer);
-    if (!type) return false;
-    const auto result = ReadResult<QKPaymentResult>(Member(answer, "result"));
-    const bool isPaid = result.Code == QKCode::Success && result.Order;
-    if (isPaid) QKInternal::Finish(result.Order->OrderId);
-    Tell(QKSDKCallback::Slots().PaymentHandler, *type, result);
-    if (isPaid && type == QKPaymentHandlerType::Pay) QKEventHelper::TracePayment(*result.Order);
-    return true;
-}
-
-bool RUMCallback(const std::string& text) {
-    const Json event = ReadObject(text);
-    const QKText name = QKUtils::TextOf(Member(event, "ev"));
-    if (!name || !event.contains("attrs")) return false;
-    QKEventHelper::TraceKPIEvent(*name, Member(event, "attrs"));
-    return true;
-}
-
-bool PurchasedCallback(const std::string& text) {
-    const Json order = ReadObject(text);
-    if (order.is_null()) return false;
-    QKEventHelper::TracePurchased(ModelObject<QKOrder>(order));
-    return true;
-}
-
-bool StoreCallback(const std::string& text) {
-    QKUtils::InvokeStatic("com.orvane.sdk.QKISHelper", "StoreCallback", {text});
-    return true;
-}
-
 template <class Result, QKHandler<Result> QKCallbackSlots::*slot>
-bool ResultCallback(const std::string& text) {
+bool TellResult(const std::string& text) {
     Tell(QKSDKCallback::Slots().*slot, ReadResult<Result>(ReadObject(text)));
     return true;
 }
 
 template <QKHandlerChain<std::string> QKCallbackSlots::*slot>
-bool TextCallback(const std::string& text) {
+bool TellText(const std::string& text) {
     Tell(QKSDKCallback::Slots().*slot, text);
     return true;
 }
 
 template <QKHandler<bool> QKCallbackSlots::*slot>
-bool FlagCallback(const std::string& text) {
+bool TellFlag(const std::string& text) {
     const auto flag = StringEx::ParseInt(text);
     if (flag) Tell(QKSDKCallback::Slots().*slot, *flag == 1);
     return flag.has_value();
@@ -118,29 +74,29 @@ bool FlagCallback(const std::string& text) {
 
 struct CallbackMethod {
     std::string_view name;
-    bool (*receive)(const std::string& text);
+    bool (QKSDKCallback::*receive)(const std::string& text);
 };
 
 constexpr CallbackMethod kMethods[] = {
-    {"PassportCallback", PassportCallback},
-    {"ProductsCallback", ResultCallback<QKProductsResult, &QKCallbackSlots::ProductsHandler>},
-    {"PaymentCallback", PaymentCallback},
-    {"HistoryOrdersCallback", ResultCallback<QKOrdersResult, &QKCallbackSlots::HistoryOrdersHandler>},
-    {"RUMCallback", RUMCallback},
-    {"PurchasedCallback", PurchasedCallback},
-    {"PushDeviceTokenCallback", TextCallback<&QKCallbackSlots::PushDeviceTokenHandler>},
-    {"RecvNotificationCallback", TextCallback<&QKCallbackSlots::RecvNotificationHandler>},
-    {"RegistNotificationsCallback", FlagCallback<&QKCallbackSlots::RegistNotificationsHandler>},
-    {"InviteCallback", ResultCallback<QKGameReqResult, &QKCallbackSlots::InviteHandler>},
-    {"ShareLinkCallback", ResultCallback<QKResult, &QKCallbackSlots::ShareLinkHandler>},
-    {"SharePhotoCallback", ResultCallback<QKResult, &QKCallbackSlots::SharePhotoHandler>},
-    {"RequestCallback", ResultCallback<QKGameReqResult, &QKCallbackSlots::RequestHandler>},
-    {"FriendsCallback", ResultCallback<QKFriendsResult, &QKCallbackSlots::FriendsHandler>},
-    {"DeepLinkCallback", TextCallback<&QKCallbackSlots::DeepLinkHandler>},
-    {"WebViewCallback", ResultCallback<QKResult, &QKCallbackSlots::WebViewHandler>},
-    {"SurveyCallback", ResultCallback<QKResult, &QKCallbackSlots::SurveyHandler>},
-    {"HasGrantedCallback", FlagCallback<&QKCallbackSlots::HasGrantedHandler>},
-    {"StoreCallback", StoreCallback},
+    {"PassportCallback", &QKSDKCallback::PassportCallback},
+    {"ProductsCallback", &QKSDKCallback::ProductsCallback},
+    {"PaymentCallback", &QKSDKCallback::PaymentCallback},
+    {"HistoryOrdersCallback", &QKSDKCallback::HistoryOrdersCallback},
+    {"RUMCallback", &QKSDKCallback::RUMCallback},
+    {"PurchasedCallback", &QKSDKCallback::PurchasedCallback},
+    {"PushDeviceTokenCallback", &QKSDKCallback::PushDeviceTokenCallback},
+    {"RecvNotificationCallback", &QKSDKCallback::RecvNotificationCallback},
+    {"RegistNotificationsCallback", &QKSDKCallback::RegistNotificationsCallback},
+    {"InviteCallback", &QKSDKCallback::InviteCallback},
+    {"ShareLinkCallback", &QKSDKCallback::ShareLinkCallback},
+    {"SharePhotoCallback", &QKSDKCallback::SharePhotoCallback},
+    {"RequestCallback", &QKSDKCallback::RequestCallback},
+    {"FriendsCallback", &QKSDKCallback::FriendsCallback},
+    {"DeepLinkCallback", &QKSDKCallback::DeepLinkCallback},
+    {"WebViewCallback", &QKSDKCallback::WebViewCallback},
+    {"SurveyCallback", &QKSDKCallback::SurveyCallback},
+    {"HasGrantedCallback", &QKSDKCallback::HasGrantedCallback},
+    {"StoreCallback", &QKSDKCallback::StoreCallback},
 };
 
 }  // namespace
@@ -162,7 +118,106 @@ void QKSDKCallback::OnNativeMessage(std::string_view method, const std::string& 
     const auto* found = std::ranges::find(kMethods, method, &CallbackMethod::name);
     if (found == std::end(kMethods)) return Log::Warning("the SDK has no callback named {}", method);
     // The text itself stays out of the log: it may hold a session key.
-    if (!found->receive(text)) Log::Warning("{} ignores a text of the wrong shape ({} bytes)", method, text.size());
+    if (!(this->*found->receive)(text))
+        Log::Warning("{} ignores a text of the wrong shape ({} bytes)", method, text.size());
+}
+
+bool QKSDKCallback::PassportCallback(const std::string& text) {
+    const Json answer = ReadObject(text);
+    const auto type = ReadHandlerType<QKPassportHandlerType>(answer);
+    if (!type) return false;
+    const auto result = ReadResult<QKPassportResult>(Member(answer, "result"));
+    if (type != QKPassportHandlerType::Bind) NoteLogin(result);
+    Tell(Slots().PassportHandler, *type, result);
+    return true;
+}
+
+bool QKSDKCallback::ProductsCallback(const std::string& text) {
+    return TellResult<QKProductsResult, &QKCallbackSlots::ProductsHandler>(text);
+}
+
+bool QKSDKCallback::PaymentCallback(const std::string& text) {
+    const Json answer = ReadObject(text);
+    const auto type = ReadHandlerType<QKPaymentHandlerType>(answer);
+    if (!type) return false;
+    const auto result = ReadResult<QKPaymentResult>(Member(answer, "result"));
+    const bool isPaid = result.Code == QKCode::Success && result.Order;
+    if (isPaid) QKInternal::Finish(result.Order->OrderId);
+    Tell(Slots().PaymentHandler, *type, result);
+    if (isPaid && type == QKPaymentHandlerType::Pay) QKEventHelper::TracePayment(*result.Order);
+    return true;
+}
+
+bool QKSDKCallback::HistoryOrdersCallback(const std::string& text) {
+    return TellResult<QKOrdersResult, &QKCallbackSlots::HistoryOrdersHandler>(text);
+}
+
+bool QKSDKCallback::RUMCallback(const std::string& text) {
+    const Json event = ReadObject(text);
+    const QKText name = QKUtils::TextOf(Member(event, "ev"));
+    if (!name || !event.contains("attrs")) return false;
+    QKEventHelper::TraceKPIEvent(*name, Member(event, "attrs"));
+    return true;
+}
+
+bool QKSDKCallback::PurchasedCallback(const std::string& text) {
+    const Json order = ReadObject(text);
+    if (order.is_null()) return false;
+    QKEventHelper::TracePurchased(ModelObject<QKOrder>(order));
+    return true;
+}
+
+bool QKSDKCallback::PushDeviceTokenCallback(const std::string& text) {
+    return TellText<&QKCallbackSlots::PushDeviceTokenHandler>(text);
+}
+
+bool QKSDKCallback::RecvNotificationCallback(const std::string& text) {
+    return TellText<&QKCallbackSlots::RecvNotificationHandler>(text);
+}
+
+bool QKSDKCallback::RegistNotificationsCallback(const std::string& text) {
+    return TellFlag<&QKCallbackSlots::RegistNotificationsHandler>(text);
+}
+
+bool QKSDKCallback::InviteCallback(const std::string& text) {
+    return TellResult<QKGameReqResult, &QKCallbackSlots::InviteHandler>(text);
+}
+
+bool QKSDKCallback::ShareLinkCallback(const std::string& text) {
+    return TellResult<QKResult, &QKCallbackSlots::ShareLinkHandler>(text);
+}
+
+bool QKSDKCallback::SharePhotoCallback(const std::string& text) {
+    return TellResult<QKResult, &QKCallbackSlots::SharePhotoHandler>(text);
+}
+
+bool QKSDKCallback::RequestCallback(const std::string& text) {
+    return TellResult<QKGameReqResult, &QKCallbackSlots::RequestHandler>(text);
+}
+
+bool QKSDKCallback::FriendsCallback(const std::string& text) {
+    return TellResult<QKFriendsResult, &QKCallbackSlots::FriendsHandler>(text);
+}
+
+bool QKSDKCallback::DeepLinkCallback(const std::string& text) {
+    return TellText<&QKCallbackSlots::DeepLinkHandler>(text);
+}
+
+bool QKSDKCallback::WebViewCallback(const std::string& text) {
+    return TellResult<QKResult, &QKCallbackSlots::WebViewHandler>(text);
+}
+
+bool QKSDKCallback::SurveyCallback(const std::string& text) {
+    return TellResult<QKResult, &QKCallbackSlots::SurveyHandler>(text);
+}
+
+bool QKSDKCallback::HasGrantedCallback(const std::string& text) {
+    return TellFlag<&QKCallbackSlots::HasGrantedHandler>(text);
+}
+
+bool QKSDKCallback::StoreCallback(const std::string& text) {
+    QKUtils::InvokeStatic("com.orvane.sdk.QKISHelper", "StoreCallback", {text});
+    return true;
 }
 
 void QKSDKCallback::OnWake() {

@@ -44,6 +44,28 @@ public:
     /// A text of the wrong shape is logged and changes nothing.
     void OnNativeMessage(std::string_view method, const std::string& text) override;
 
+    // The methods that the native side calls by name. Each answers whether its text had the right shape.
+
+    bool PassportCallback(const std::string& text);
+    bool ProductsCallback(const std::string& text);
+    bool PaymentCallback(const std::string& text);
+    bool HistoryOrdersCallback(const std::string& text);
+    bool RUMCallback(const std::string& text);
+    bool PurchasedCallback(const std::string& text);
+    bool PushDeviceTokenCallback(const std::string& text);
+    bool RecvNotificationCallback(const std::string& text);
+    bool RegistNotificationsCallback(const std::string& text);
+    bool InviteCallback(const std::string& text);
+    bool ShareLinkCallback(const std::string& text);
+    bool SharePhotoCallback(const std::string& text);
+    bool RequestCallback(const std::string& text);
+    bool FriendsCallback(const std::string& text);
+    bool DeepLinkCallback(const std::string& text);
+    bool WebViewCallback(const std::string& text);
+    bool SurveyCallback(const std::string& text);
+    bool HasGrantedCallback(const std::string& text);
+    bool StoreCallback(const std::string& text);
+
 private:
     void OnWake() override;
     void OnAppFocus(bool hasFocus) override;

@@ -37,10 +37,6 @@ private:
     std::terminate_handler m_previous;
 };
 
-struct Recorder {
-    bool isRecording = false;
-};
-
 std::string FramesAsJson(const std::vector<StackFrame>& frames) {
     Json list = Json::array();
     for (const StackFrame& frame : frames) {
@@ -82,7 +78,8 @@ void LogException(const QKLoggedException& exception) {
 }
 
 void RecordCustomException(const QKLoggedException& exception) {
-    bool& isRecording = Service<Recorder>().isRecording;
+    // Per thread: the end of the program may be recorded from any thread, while the main one records an error.
+    thread_local bool isRecording = false;
     if (std::exchange(isRecording, true)) return;
     Guarded([&] {
         QKInternal::RecordException(exception.Name, exception.what(), FramesAsJson(exception.ParsedStackTrace));

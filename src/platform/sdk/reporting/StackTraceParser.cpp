@@ -8,9 +8,6 @@
 namespace yard::StackTraceParser {
 namespace {
 
-constexpr std::string_view kUnknownFile = "<filename unknown>";
-constexpr char kLineBreak = '\n';
-
 /// A compiled pattern and its latest match. One that does not compile matches nothing.
 class Pattern {
 public:
@@ -56,7 +53,7 @@ std::optional<StackFrame> ParseFrame(Pattern& pattern, std::string_view line) {
     const auto method = pattern.Group("method");
     if (!className || !method) return std::nullopt;
     StackFrame frame{*className, *method, *className, "0", SymbolOf(line)};
-    if (const auto file = pattern.Group("file"); file != kUnknownFile) {
+    if (const auto file = pattern.Group("file"); file != MonoFilenameUnknownString) {
         frame.file = file.value_or(frame.file);
         frame.line = pattern.Group("line").value_or(frame.line);
     }
@@ -69,7 +66,7 @@ std::vector<StackFrame> ParseStackTraceString(std::string_view stackTrace) {
     Pattern withFile(FrameRegexWithFileInfo);
     Pattern withoutFile(FrameRegexWithoutFileInfo);
     std::vector<StackFrame> frames;
-    for (const std::string_view line : StringEx::Split(stackTrace, kLineBreak)) {
+    for (const std::string_view line : StringEx::Split(stackTrace, StringDelimiters[0])) {
         Pattern& pattern = withFile.MatchesOnce(line) ? withFile : withoutFile;
         if (!pattern.MatchesOnce(line)) continue;
         if (auto frame = ParseFrame(pattern, line)) frames.push_back(std::move(*frame));

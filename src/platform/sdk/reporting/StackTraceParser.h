@@ -24,6 +24,10 @@ namespace StackTraceParser {
 inline const std::string FrameArgsRegex = R"(\s?\(.*\))";
 inline const std::string FrameRegexWithoutFileInfo = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+))" + FrameArgsRegex;
 inline const std::string FrameRegexWithFileInfo = FrameRegexWithoutFileInfo + R"( .*[/|\\](?<file>.+):(?<line>\d+))";
+/// What a trace says where it knows no file.
+inline constexpr std::string_view MonoFilenameUnknownString = "<filename unknown>";
+/// Between the lines of a trace.
+inline constexpr char StringDelimiters[] = {'\n'};
 
 /// Lines that are not frames are left out.
 std::vector<StackFrame> ParseStackTraceString(std::string_view stackTrace);

@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "games/hex/board/ChessSpawner.h"
+#include "support/HexGame.h"
+
+namespace yard {
+namespace {
+
+constexpr int kFramesDrawn = 300;
+
+/// Every cell taken, with levels from 1 to 6 mixed so that none of them has just merged.
+HexBoard CrowdedBoard(bool leavesOneCell) {
+    HexBoard board;
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 7 - std::abs(row - 3); ++column) {
+            const int cell = 11 + 10 * row + column;
+            board[cell] = 1 + (cell * 7 + row) % 6;
+        }
+    }
+    if (leavesOneCell) board.erase(74);
+    return board;
+}
+
+/// Also reports the slowest frames, since a hitch hides in a mean.
+template <class Frame>
+void TimeEachFrame(benchmark::State& state, Frame frame) {
+    using Watch = std::chrono::steady_clock;
+    frame();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Watch::now();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(Watch::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["worst_ms"] = times.back();
+}
+
+IVec2 ScreenOf(const benchmark::State& state) {
+    return state.range(0) ? IVec2{1080, 2340} : IVec2{720, 1280};
+}
+
+/// The board full and the revive offered over it.
+void HexFullBoardFrame(benchmark::State& state) {
+    HexGame game({.board = CrowdedBoard(false), .screen = ScreenOf(state)});
+    game.Wait(1);
+    TimeEachFrame(state, [&] {
+        game.Frames();
+        DrawFrame();
+    });
+}
+BENCHMARK(HexFullBoardFrame)
+    ->ArgName("tall")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kFramesDrawn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The last empty cell, with the waiting move swung to and fro over the crowded board.
+void HexDragOverCrowdedBoardFrame(benchmark::State& state) {
+    HexGame game({.board = CrowdedBoard(true), .move = {6}, .screen = ScreenOf(state)});
+    game.Wait(1);
+    const Vec2 from = ScreenPointOf(ChessSpawner::instance().Object());
+    const Vec2 over = ScreenPointOfCell(44);
+    Input::FeedButton(from, true);
+    int frame = 0;
+    TimeEachFrame(state, [&] {
+        const float swing = 0.5f + 0.5f * std::sin(static_cast<float>(++frame) * 0.05f);
+        Input::FeedMove(Lerp(from, over, swing));
+        game.Frames();
+        DrawFrame();
+    });
+    Input::FeedButton(from, false);
+}
+BENCHMARK(HexDragOverCrowdedBoardFrame)
+    ->ArgName("tall")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kFramesDrawn)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace yard

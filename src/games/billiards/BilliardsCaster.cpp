@@ -1,0 +1,179 @@
+#include "games/billiards/BilliardsCaster.h"
+
+#include <cmath>
+
+#include "building/BuildingManager.h"
+#include "core/events/GlobalEventDispatcher.h"
+#include "core/helpers/Saturate.h"
+#include "core/io/CLog.h"
+#include "core/io/Json.h"
+#include "engine/system/Files.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/CDataManager.h"
+#include "gamedata/tables/Configs.h"
+#include "games/billiards/BilliardConfig.h"
+#include "shell/windows/WindowMgr.h"
+
+namespace yard {
+
+BOOST_DESCRIBE_STRUCT(BallPosData, (), (id, x, y, z))
+BOOST_DESCRIBE_STRUCT(BallPosDatas, (), (m_listBalls))
+BOOST_DESCRIBE_STRUCT(BilliardsSaveData, (),
+                      (_curBarrier, _curLv, _curExp, _curScore, _maxScore, _curShootCount, _lastPlayerlv, _bombCount,
+                       _allRoundCount, isFirstShoot, curBarrierShootedCount, totalShootedCount, _ballPosDatas))
+
+namespace {
+
+void RefreshScreen() {
+    GlobalEventDispatcher::instance().dispatchEvent(GlobalEvents::e_UpdateBilliardsBallUI);
+}
+
+/// A ball that the table could hold: a known id at a real place.
+bool MakesSense(const BallPosData& ball) {
+    const bool isKnown = BilliardsballConfigManager::instance().GetConfig(ball.id) != nullptr;
+    return isKnown && std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z);
+}
+
+template <class Table>
+const auto* RowOrLast(const Table& table, int id) {
+    return table.GetConfig(std::clamp(id, 1, std::max(table.Count(), 1)));
+}
+
+}  // namespace
+
+BilliardsCaster& BilliardsCaster::Prepare() {
+    std::shared_ptr<BilliardsCaster>& caster = GameDataMgr::instance().billiardsCaster;
+    if (!caster) {
+        CDataManager::LoadBilliards();
+        caster = std::make_shared<BilliardsCaster>();
+        caster->Init();
+    }
+    return *caster;
+}
+
+std::filesystem::path BilliardsCaster::FilePath() {
+    return Files::SaveDir() / kFileName;
+}
+
+void BilliardsCaster::Init() {
+    const BilliardsSaveData save = GetSaveData();
+    bsd = save;
+    if (save._curShootCount > 0) {
+        curBarrier = std::max(save._curBarrier, 1);
+        curScore = std::max(save._curScore, 0);
+        curShootCount = save._curShootCount;
+        ballPosDatas.m_listBalls.clear();
+        for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
+            if (MakesSense(ball)) {
+                ballPosDatas.m_listBalls.push_back(ball);
+            } else {
+                CLog::LogWarning(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
+            }
+        }
+    } else {
+        ResetData();
+    }
+    maxScore = save._maxScore;
+    curExp = save._curExp;
+    lastPlayerlv = save._lastPlayerlv;
+    curBombCount = std::max(save._bombCount, 0);
+    curAllRoundCount = std::max(save._allRoundCount, 0);
+    curLv = save._curLv > 0 ? save._curLv : 1;
+}
+
+BilliardsSaveData BilliardsCaster::GetSaveData() {
+    const std::filesystem::path file = FilePath();
+    if (const std::optional<std::string> text = Files::Read(file)) {
+        try {
+            BilliardsSaveData save;
+            ReadJson(ParseJson(*text), save);
+            return save;
+        } catch (const JsonError& error) {
+            CLog::LogWarning(fmt::format("the billiards save cannot be read, a new one begins: {}", error.what()));
+            Files::MoveDamagedAside(file);
+        }
+    }
+    BilliardsSaveData fresh;
+    Files::Save(file, ToJsonText(fresh));
+    return fresh;
+}
+
+void BilliardsCaster::SaveData() {
+    bsd._curBarrier = curBarrier;
+    bsd._curExp = curExp;
+    bsd._curLv = curLv;
+    bsd._curScore = curScore;
+    bsd._maxScore = maxScore;
+    bsd._curShootCount = curShootCount;
+    bsd._lastPlayerlv = lastPlayerlv;
+    bsd._bombCount = curBombCount;
+    bsd._allRoundCount = curAllRoundCount;
+    bsd._ballPosDatas = ballPosDatas;
+    Files::Save(FilePath(), ToJsonText(bsd));
+}
+
+void BilliardsCaster::ResetData() {
+    curBarrier = 1;
+    curScore = 0;
+    curExp = 1;
+    curBarrierShootedCount = 0;
+    totalShootedCount = 0;
+    curShootCount = BilliardConfig::shootCount;
+    ballPosDatas.m_listBalls.clear();
+}
+
+void BilliardsCaster::UpdateData(int ballId, int combCount) {
+    curScore = Saturate::Add(curScore, Saturate::Multiply(ballId, combCount));
+    if (const BilliardsplayerlevelConfig* level = GetCurLvConfig()) {
+        curExp += 1;
+        if (curExp > static_cast<float>(level->exp)) {
+            curExp = 1;
+            curLv = Saturate::Add(curLv, 1);
+            WindowMgr::instance().OpenUI(WindowAssetName::BilliardsGameLevelUpUI);
+        }
+    }
+    curShootCount = Saturate::Add(curShootCount, 1);
+    if (const BilliardsConfig* stage = CurStageRow(); stage && ballId + 1 == stage->unlock_ball_id) {
+        curBarrier = Saturate::Add(curBarrier, 1);
+    }
+    RefreshScreen();
+}
+
+const BilliardsplayerlevelConfig* BilliardsCaster::GetCurLvConfig() const {
+    return RowOrLast(BilliardsplayerlevelConfigManager::instance(), curLv);
+}
+
+const BilliardsConfig* BilliardsCaster::CurStageRow() const {
+    return RowOrLast(BilliardsConfigManager::instance(), curBarrier);
+}
+
+float BilliardsCaster::GetLevelUpCoin() const {
+    const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
+    const BilliardsplayerlevelConfig* level = GetCurLvConfig();
+    return gold / 6 * 0.4f / 30 * static_cast<float>(level ? level->exp : 0) * 1.5f;
+}
+
+float BilliardsCaster::GetGameOverCoin() const {
+    const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
+    const float levelsGained = static_cast<float>(std::max(Saturate::Subtract(curLv, lastPlayerlv), 0));
+    const float coins = gold / 6 * 0.6f / 30 * levelsGained * 45 * 0.5f;
+    CLog::Log(fmt::format("billiards game-over coins {}", coins));
+    return coins;
+}
+
+void BilliardsCaster::SetShootCount(int count) {
+    curShootCount = count;
+    RefreshScreen();
+}
+
+void BilliardsCaster::SetBombCount(int count) {
+    curBombCount = count;
+    RefreshScreen();
+}
+
+void BilliardsCaster::SetAllRoundCount(int count) {
+    curAllRoundCount = count;
+    RefreshScreen();
+}
+
+}  // namespace yard

@@ -1,0 +1,63 @@
+// The billiards player's progress for the whole process, and its save file.
+#pragma once
+
+#include <filesystem>
+
+#include "games/billiards/BilliardsSaveData.h"
+
+namespace yard {
+
+struct BilliardsConfig;
+struct BilliardsplayerlevelConfig;
+
+class BilliardsCaster {
+public:
+    static constexpr char kFileName[] = "BilliardsSaveData.config";
+
+    /// The caster of the running application, made on first use with the three billiards tables, which
+    /// start-up leaves out.
+    static BilliardsCaster& Prepare();
+
+    /// Reads the save file, or begins one. Must run before anything reads the caster.
+    void Init();
+    /// The record in the file; a missing or unreadable file gives an empty record, which is written at once.
+    BilliardsSaveData GetSaveData();
+    void SaveData();
+    /// Starts a new run; the level, the best score and the special balls stay.
+    void ResetData();
+    /// The bookkeeping of one merge of two balls of `ballId`.
+    void UpdateData(int ballId, int combCount);
+
+    /// The level's row, or the last for a level beyond the table; null only when the table is empty.
+    const BilliardsplayerlevelConfig* GetCurLvConfig() const;
+    /// The current stage's row; after the last row that row repeats. Null only when the table is empty.
+    const BilliardsConfig* CurStageRow() const;
+    float GetLevelUpCoin() const;
+    float GetGameOverCoin() const;
+
+    int ShootCount() const { return curShootCount; }
+    void SetShootCount(int count);
+    int BombCount() const { return curBombCount; }
+    void SetBombCount(int count);
+    int AllRoundCount() const { return curAllRoundCount; }
+    void SetAllRoundCount(int count);
+
+    static std::filesystem::path FilePath();
+
+    int curBarrier = 1;
+    int maxScore = 0;
+    int curScore = 0;
+    float curExp = 0;
+    int curLv = 1;
+    int isFirstShoot = 0;
+    int curBarrierShootedCount = 0;
+    int totalShootedCount = 0;
+    int curShootCount = 0;
+    int lastPlayerlv = 0;
+    int curBombCount = 0;
+    int curAllRoundCount = 0;
+    BallPosDatas ballPosDatas;
+    BilliardsSaveData bsd;
+};
+
+}  // namespace yard

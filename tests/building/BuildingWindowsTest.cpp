@@ -1,0 +1,254 @@
+// The building world's windows, played through the real input path.
+#include <gmock/gmock.h>
+
+#include "building/BuildingLogicWorld.h"
+#include "building/BuildingManager.h"
+#include "building/data/BuildingDB.h"
+#include "building/economy/GlobalOperater.h"
+#include "building/economy/GoldEarningLvManager.h"
+#include "building/economy/PlayerLvManager.h"
+#include "building/save/BuildingGuideManager.h"
+#include "building/ui/BuildingHostingPanel.h"
+#include "building/ui/BuildingMainUIPanel.h"
+#include "building/ui/BuildingState.h"
+#include "content/building/ui/BuildingWindows.h"
+#include "core/helpers/Saturate.h"
+#include "desktop/DesktopAdNetwork.h"
+#include "engine/animation/Animator.h"
+#include "engine/system/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/controls/Button.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/GameValueGetter.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/BuildingGame.h"
+#include "support/LoggedEvents.h"
+
+namespace yard {
+namespace {
+
+using enum BuildingShortBuffType;
+
+constexpr int kOfferOpenSecondsID = 17;
+constexpr int kOfferCooldownSecondsID = 18;
+
+float Value(int id) {
+    return GameValueGetter::GetValue(id);
+}
+
+BuildingMainUIPanel& MainWindow() {
+    auto* window = dynamic_cast<BuildingMainUIPanel*>(WindowMgr::instance().Find(WindowAssetName::BuildingMainUI));
+    if (!window) throw std::runtime_error("no building main window");
+    return *window;
+}
+
+/// The kind that the short-buff button shows.
+BuildingShortBuffType ShownOffer() {
+    const auto& icons = MainWindow().shortBuffIcons;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (icons[i]->Object().IsActive()) return static_cast<BuildingShortBuffType>(i);
+    }
+    return none;
+}
+
+struct BuildingWindows : testing::Test {
+    BuildingWindows() { GlobalOperater::curShortBuffType() = superman; }
+
+    /// Entered, with the bottom row slid into view. `prepare` runs before the first frame.
+    BuildingGame& Enter(const SiteSetup& setup = {.progress = 100}, const std::function<void()>& prepare = {}) {
+        game.emplace(setup);
+        if (prepare) prepare();
+        game->WaitUntilEntered();
+        game->Wait(0.5f);
+        return *game;
+    }
+
+    std::optional<BuildingGame> game;
+};
+
+TEST_F(BuildingWindows, AShortBuffOfferTimesOutAndTheNextIsOfTheNextKind) {
+    BuildingGame& play = Enter();
+    EXPECT_TRUE(play.CanTap("BtnShortBuff"));
+    EXPECT_EQ(ShownOffer(), superman);
+    play.Wait(Value(kOfferOpenSecondsID));
+    EXPECT_FALSE(play.CanTap("BtnShortBuff"));
+    play.Wait(Value(kOfferCooldownSecondsID) - 1);
+    EXPECT_FALSE(play.CanTap("BtnShortBuff"));
+    play.Wait(1.5f);
+    EXPECT_TRUE(play.CanTap("BtnShortBuff"));
+    EXPECT_EQ(ShownOffer(), goldenBrike);
+}
+
+TEST_F(BuildingWindows, ADeclinedOfferMovesOnAtOnceAndAgainWhenTheNextOpens) {
+    BuildingGame& play = Enter();
+    play.Play("tap BtnShortBuff \n wait 1 \n expect text SUPER HELPER \n tap BtnNoThanke \n wait 0.5");
+    EXPECT_EQ(GlobalOperater::curShortBuffType(), goldenBrike);
+    const std::vector<std::string> answers = TracedParameters("BuildViewSuperman");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_THAT(answers.front(), testing::HasSubstr("NoThanks"));
+    play.Wait(Value(kOfferCooldownSecondsID) + 0.5f);
+    EXPECT_EQ(ShownOffer(), speedUp);
+    play.Play("tap BtnShortBuff \n wait 1 \n expect text DOUBLE SPEED");
+}
+
+TEST_F(BuildingWindows, AFailedVideoGivesNoBuffAndLeavesTheOfferOpen) {
+    BuildingGame& play = Enter();
+    DesktopAdNetwork::Installed().failsToShow = true;
+    play.Play("tap BtnShortBuff \n wait 1 \n tap BtnAD \n wait 1");
+    DesktopAdNetwork::Installed().failsToShow = false;
+    EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingShortBuffPanel));
+    EXPECT_FALSE(BuildingGame::World().ADSuperManIsHere());
+    EXPECT_EQ(GlobalOperater::curShortBuffType(), superman);
+    EXPECT_TRUE(play.CanTap("BtnShortBuff"));
+}
+
+TEST_F(BuildingWindows, WithoutVideosNeitherBuffIsOffered) {
+    BuildingGame& play = Enter();
+    DesktopAdNetwork::Installed().hasAdvertisements = false;
+    play.Wait(0.5f);
+    EXPECT_FALSE(play.CanTap("BtnShortBuff"));
+    EXPECT_FALSE(play.CanTap("BtnLongBuff"));
+    DesktopAdNetwork::Installed().hasAdvertisements = true;
+}
+
+TEST_F(BuildingWindows, AnUpgradeThatCostsTooMuchOffersCoinsByTheMergeGamesLevel) {
+    const struct {
+        int ballLevel;
+        WindowAssetName offer;
+    } cases[] = {{1, WindowAssetName::BuildingMoreCoinsPanelEnterGame},
+                 {5, WindowAssetName::BuildingMoreCoinsPanelAds}};
+    for (const auto& [ballLevel, offer] : cases) {
+        BuildingGame& play = Enter({.progress = 100}, [&] { Prefs::SetInt("ball_level", ballLevel); });
+        GlobalOperater::setCoin(0);
+        play.Play("tap btnSpeed \n wait 1");
+        EXPECT_TRUE(play.IsOpen(offer)) << ballLevel;
+        game.reset();
+    }
+}
+
+TEST_F(BuildingWindows, AnUpgradeAtItsLastLevelIsGreyAndTapsDoNothing) {
+    BuildingGame& play = Enter({.progress = 100, .workerCntLv = SiteSetup::kHighest});
+    GlobalOperater::setCoin(Saturate::kMax);
+    const WorkerLvBtnComp& workers = MainWindow()._workerCntBtnComp;
+    EXPECT_EQ(workers.textLv->GetText(), "MAX");
+    EXPECT_EQ(workers.textGoldGray->GetText(), "0");
+    EXPECT_FALSE(workers.btn->IsInteractable());
+    EXPECT_TRUE(workers.grayTextRoot->IsActive());
+    play.Tap(workers.btn->GetRect().ScreenCenter());
+    play.Wait(1);
+    EXPECT_EQ(play.Windows(), std::vector<std::string>{"BuildingMainUI"});
+    EXPECT_EQ(GlobalOperater::coin(), Saturate::kMax);
+}
+
+TEST_F(BuildingWindows, WelcomeBackPaysOnceThriceForAVideoAndPlainlyWhenItFails) {
+    const struct {
+        std::string_view button;
+        bool failsToShow;
+        int multiple;
+    } cases[] = {{"BtnClaim", false, 1}, {"BtnAD", false, 3}, {"BtnAD", true, 1}};
+    for (const auto& [button, failsToShow, multiple] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", button, failsToShow));
+        BuildingGame& play = Enter();
+        play.LeaveAndReturn(60);
+        const auto* welcome =
+            dynamic_cast<BuildingHostingPanel*>(WindowMgr::instance().Find(WindowAssetName::BuildingHostingPanel));
+        ASSERT_TRUE(welcome);
+        const int shown = std::stoi(welcome->textGold->GetText());
+        ASSERT_GT(shown, 0);
+        const int coins = GlobalOperater::coin();
+        const int progress = BuildingRecord().currentBuildingProgress;
+        DesktopAdNetwork::Installed().failsToShow = failsToShow;
+        play.Tap(button);
+        if (button == "BtnAD" && !failsToShow) play.WatchAd();
+        // A second tap during the coins' flight.
+        play.Frames(2);
+        if (play.CanTap(button)) play.Tap(button);
+        play.Wait(3);
+        DesktopAdNetwork::Installed().failsToShow = false;
+        EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingHostingPanel));
+        // The workers go on building under the window, and each brick pays too.
+        const int laid = BuildingRecord().currentBuildingProgress - progress;
+        EXPECT_EQ(GlobalOperater::coin() - coins,
+                  multiple * shown + GoldEarningLvManager::instance().GetEarningGold(laid));
+        game.reset();
+    }
+}
+
+TEST_F(BuildingWindows, OnlyLaterLevelUpsOfferTheVideo) {
+    for (const int level : {1, 2}) {
+        BuildingGame& play = Enter();
+        PlayerLvManager::instance().setCurPlayerLv(level);
+        PlayerLvManager::instance().AddExp(PlayerLvManager::instance().GetExpRange(level));
+        play.Wait(0.2f);
+        play.Play("tap btnLevelUp \n wait 1 \n expect window BuildingPlayerLvUpPanel");
+        EXPECT_EQ(play.CanTap("BtnAD"), level > 1) << level;
+        const int reward = PlayerLvManager::instance().GetCurrentLvGold();
+        const int before = GlobalOperater::coin();
+        play.Play("tap BtnClaim \n wait 3");
+        EXPECT_EQ(PlayerLvManager::instance().curPlayerLv(), level + 1);
+        EXPECT_GE(GlobalOperater::coin() - before, reward);
+        game.reset();
+    }
+}
+
+TEST_F(BuildingWindows, TheWayHomeLeavesTheBuildingRunningUnderTheHomeWindow) {
+    for (const std::string_view button : {"BtnHome", "btnBackTo2048"}) {
+        BuildingGame& play = Enter();
+        BuildingManager::instance().m_fromGame = MainGameTypeDefine::e_Home;
+        play.Tap(button);
+        play.Wait(1);
+        EXPECT_TRUE(InstanceGetter<BuildingLogicWorld>::instance()) << button;
+        EXPECT_TRUE(play.IsOpen(WindowAssetName::BuildingMainUI)) << button;
+        game.reset();
+    }
+}
+
+TEST_F(BuildingWindows, FinishingTheFirstBuildingDuringTheGuideShowsEveryControl) {
+    BuildingGame& play = Enter({.progress = -1, .workerCntLv = 5, .knowsTheGuide = false});
+    ASSERT_TRUE(play.WaitUntil([] { return BuildingGame::World().isBuildFinish(); }, 120));
+    play.Wait(1);
+    BuildingMainUIPanel& window = MainWindow();
+    for (const Ref<UIRect>& group : {window.left, window.right}) EXPECT_TRUE(group->Object().IsActive());
+    EXPECT_TRUE(window.btnPlay->Object().IsActive());
+    EXPECT_TRUE(play.CanTap("btnNextBuilding"));
+    using enum BuildingGuideDefine;
+    for (const auto step : {screen_speedup, playerlvUp, worker_cnt_lvUp, play_start}) {
+        EXPECT_TRUE(BuildingGuideManager::instance().HasGuideFinished(step));
+    }
+    play.Play("tap btnNextBuilding \n wait 4 \n expect scene Building_windmill");
+}
+
+TEST_F(BuildingWindows, AGuideStepThatThePlayerHasOutgrownIsSkipped) {
+    BuildingGame& play = Enter({.progress = 20, .knowsTheGuide = false});
+    PlayerLvManager::instance().setCurPlayerLv(3);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.CanTap("GuideTapSpeedUp/Btn"); }, 60));
+    play.Play("tap GuideTapSpeedUp/Btn \n wait 1");
+    EXPECT_TRUE(BuildingGuideManager::instance().HasGuideFinished(BuildingGuideDefine::playerlvUp));
+    EXPECT_TRUE(play.CanTap("GuideWorkerCntLvUp/Btn"));
+}
+
+TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
+    BuildingGame& play = Enter({.progress = 100}, [] { Prefs::SetInt("NewBuildingUser", 1); });
+    ASSERT_TRUE(play.IsOpen(WindowAssetName::RemoveAdsUI));
+    play.Play("tap OfferClose \n wait 1");
+    EXPECT_TRUE(play.IsOpen(WindowAssetName::WheelFortuneUIPanel));
+}
+
+TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
+    BuildingGame& play = Enter();
+    const int total = BuildingDB::instance().GetModelOfBuilding(1)->totalElem();
+    SceneObject& widget = BuildingProgressWidget(MainWindow().Object(), {});
+    for (const auto& [progress, text] : {std::pair{total - 1, "99%"}, std::pair{total, "100%"}}) {
+        BuildingRecord().currentBuildingProgress = progress;
+        widget.Get<BuildingState>()->Refresh();
+        play.Frames();
+        EXPECT_TRUE(play.Shows(text)) << progress;
+        EXPECT_EQ(widget.Get<Animator>()->IsEnabled(),
+                  progress == total || GameDataMgr::instance().CanUpgradeBuildingParam());
+    }
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+#include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/Configs.h"
+#include "games/billiards/BilliardsCaster.h"
+#include "support/TestApp.h"
+
+namespace yard {
+namespace {
+
+struct BilliardsRecord : testing::Test {
+    BilliardsRecord() { GameDataMgr::instance().Init(); }
+
+    static BilliardsCaster& Caster() { return BilliardsCaster::Prepare(); }
+    static nlohmann::json File() { return nlohmann::json::parse(Files::Read(BilliardsCaster::FilePath()).value()); }
+    static void WriteFile(std::string_view text) { ASSERT_TRUE(Files::Write(BilliardsCaster::FilePath(), text)); }
+
+    TestApp app;
+};
+
+TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
+    const BilliardsCaster& caster = Caster();
+    EXPECT_EQ(Files::Read(BilliardsCaster::FilePath()).value(),
+              R"({"_curBarrier":0,"_curLv":0,"_curExp":0.0,"_curScore":0,"_maxScore":0,"_curShootCount":0,)"
+              R"("_lastPlayerlv":0,"_bombCount":0,"_allRoundCount":0,"isFirstShoot":0,"curBarrierShootedCount":0,)"
+              R"("totalShootedCount":0,"_ballPosDatas":{"m_listBalls":[]}})");
+    EXPECT_EQ(caster.curBarrier, 1);
+    EXPECT_EQ(caster.ShootCount(), 20);
+    EXPECT_EQ(caster.curLv, 1);
+    EXPECT_EQ(caster.curExp, 0);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
+    WriteFile(R"({"_curBarrier":3,"_curLv":4,"_curExp":2,"_curScore":90,"_maxScore":120,"_curShootCount":7,)"
+              R"("_bombCount":2,"_allRoundCount":1,"_ballPosDatas":{"m_listBalls":[{"id":2,"x":1,"y":0.5,"z":2}]}})");
+    const BilliardsCaster& caster = Caster();
+    EXPECT_EQ(caster.curBarrier, 3);
+    EXPECT_EQ(caster.curScore, 90);
+    EXPECT_EQ(caster.ShootCount(), 7);
+    EXPECT_EQ(caster.ballPosDatas.m_listBalls.size(), 1);
+    EXPECT_EQ(caster.curLv, 4);
+    EXPECT_EQ(caster.BombCount(), 2);
+
+    // Quitting while the revive window showed: the level, the best score and the special balls stay.
+    Caster().curShootCount = 0;
+    Caster().SaveData();
+    GameDataMgr::instance().billiardsCaster.reset();
+    EXPECT_EQ(Caster().curBarrier, 1);
+    EXPECT_EQ(Caster().curScore, 0);
+    EXPECT_EQ(Caster().ShootCount(), 20);
+    EXPECT_TRUE(Caster().ballPosDatas.m_listBalls.empty());
+    EXPECT_EQ(Caster().curLv, 4);
+    EXPECT_EQ(Caster().maxScore, 120);
+    EXPECT_EQ(Caster().AllRoundCount(), 1);
+}
+
+TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
+    for (const std::string_view text : {"{not json", R"({"_curBarrier":"three"})", "[1, 2]"}) {
+        std::filesystem::remove(BilliardsCaster::FilePath().string() + ".damaged");
+        WriteFile(text);
+        GameDataMgr::instance().billiardsCaster.reset();
+        EXPECT_EQ(Caster().ShootCount(), 20) << text;
+        EXPECT_EQ(Files::Read(BilliardsCaster::FilePath().string() + ".damaged"), std::string(text));
+        EXPECT_EQ(File()["_curShootCount"], 0) << text;
+    }
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "billiards save cannot be read"), 3);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(BilliardsRecord, ASavedBallThatMakesNoSenseIsSkipped) {
+    WriteFile(R"({"_curShootCount":5,"_ballPosDatas":{"m_listBalls":[)"
+              R"({"id":2,"x":1,"y":0.5,"z":2},{"id":999,"x":1,"y":0.5,"z":2},{"id":0,"x":0,"y":0,"z":0},)"
+              R"({"id":10001,"x":-1,"y":0.5,"z":0}]}})");
+    const auto& balls = Caster().ballPosDatas.m_listBalls;
+    ASSERT_EQ(balls.size(), 2);
+    EXPECT_EQ(balls[0].id, 2);
+    EXPECT_EQ(balls[1].id, 10001);
+}
+
+TEST_F(BilliardsRecord, AMergeScoresGivesAShotBackAndMovesTheStageOnAtItsTarget) {
+    BilliardsCaster& caster = Caster();
+    const BilliardsConfig& stage = *caster.CurStageRow();
+    caster.UpdateData(stage.unlock_ball_id - 2, 2);
+    EXPECT_EQ(caster.curScore, 2 * (stage.unlock_ball_id - 2));
+    EXPECT_EQ(caster.ShootCount(), 21);
+    EXPECT_EQ(caster.curBarrier, 1);
+    caster.UpdateData(stage.unlock_ball_id - 1, 1);
+    EXPECT_EQ(caster.curBarrier, 2);
+}
+
+TEST_F(BilliardsRecord, TheLevelRisesWhenTheExperiencePassesItsRow) {
+    BilliardsCaster& caster = Caster();
+    const int exp = caster.GetCurLvConfig()->exp;
+    caster.curExp = static_cast<float>(exp - 1);
+    caster.UpdateData(1, 1);
+    EXPECT_EQ(caster.curLv, 1) << "equal is not yet greater";
+    caster.UpdateData(1, 1);
+    EXPECT_EQ(caster.curLv, 2);
+    EXPECT_EQ(caster.curExp, 1);
+}
+
+TEST_F(BilliardsRecord, AfterTheLastStageAndLevelTheirLastRowsRepeat) {
+    BilliardsCaster& caster = Caster();
+    const int stages = BilliardsConfigManager::instance().Count();
+    const int levels = BilliardsplayerlevelConfigManager::instance().Count();
+    ASSERT_GE(stages, 20);
+    caster.curBarrier = stages + 5;
+    caster.curLv = levels + 5;
+    EXPECT_EQ(caster.CurStageRow()->id, stages);
+    EXPECT_EQ(caster.GetCurLvConfig()->id, levels);
+}
+
+}  // namespace
+}  // namespace yard
