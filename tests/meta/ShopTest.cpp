@@ -18,6 +18,7 @@
 #include "gamedata/tables/GameValueGetter.h"
 #include "meta/offers/ActivityCaster.h"
 #include "meta/offers/RemoveAdsUI.h"
+#include "meta/offers/SettingUI.h"
 #include "platform/PaymentMgr.h"
 #include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
@@ -150,6 +151,18 @@ TEST_F(ShopTest, GoingAdFreeSellsTheOfferOutAndLocksTheSetting) {
     game.Play("expect text SOLD OUT \n expect pref ForbidAd 1 \n tap ShopClose");
     Open(Window::SettingUI);
     EXPECT_FALSE(game.CanTap("BuyNoAds"));
+}
+
+TEST_F(ShopTest, ASecondPressOfTheSettingsAdButtonWhileItsPurchaseWaitsAsksNothingMore) {
+    auto* settings = WindowMgr::instance().OpenUI<SettingUI>(Window::SettingUI);
+    game.Play("wait 0.5");
+    settings->OnBtnAd();
+    settings->OnBtnAd();
+    game.Play("wait 0.5 \n tap StoreBuy \n wait 0.5");
+    EXPECT_FALSE(game.App().IsPaused());
+    EXPECT_FALSE(GameDataMgr::instance().CanPlayAd());
+    EXPECT_EQ(TracedParameters("TapAdFreeUI").size(), 2);
+    EXPECT_EQ(TracedParameters("PurchaseSuccess").size(), 1);
 }
 
 TEST_F(ShopTest, TheAdFreeOfferCallsBackOnlyWhenDeclined) {
