@@ -1,15 +1,25 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/events/GameEventMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Time.h"
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/SkinDataMgr.h"
+#include "gamedata/tables/Configs.h"
+#include "gamedata/tables/GameValueGetter.h"
 #include "meta/offers/ActivityCaster.h"
 #include "meta/offers/RemoveAdsUI.h"
+#include "meta/offers/SettingUI.h"
+#include "platform/PaymentMgr.h"
 #include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/Game.h"
@@ -143,6 +153,18 @@ TEST_F(ShopTest, GoingAdFreeSellsTheOfferOutAndLocksTheSetting) {
     EXPECT_FALSE(game.CanTap("BuyNoAds"));
 }
 
+TEST_F(ShopTest, ASecondPressOfTheSettingsAdButtonWhileItsPurchaseWaitsAsksNothingMore) {
+    auto* settings = WindowMgr::instance().OpenUI<SettingUI>(Window::SettingUI);
+    game.Play("wait 0.5");
+    settings->OnBtnAd();
+    settings->OnBtnAd();
+    game.Play("wait 0.5 \n tap StoreBuy \n wait 0.5");
+    EXPECT_FALSE(game.App().IsPaused());
+    EXPECT_FALSE(GameDataMgr::instance().CanPlayAd());
+    EXPECT_EQ(TracedParameters("TapAdFreeUI").size(), 2);
+    EXPECT_EQ(TracedParameters("PurchaseSuccess").size(), 1);
+}
+
 TEST_F(ShopTest, TheAdFreeOfferCallsBackOnlyWhenDeclined) {
     for (const bool buys : {false, true}) {
         WindowMgr::instance().OpenUI<RemoveAdsUI>(Window::RemoveAdsUI, {true})->SetCallback([this] { ++events; });
@@ -217,6 +239,64 @@ TEST_F(ShopTest, TimeRunsAgainWhenTheSkinShopGoesWithItsScene) {
     EXPECT_FALSE(game.IsOpen(Window::SkinShopUI));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, OnlyTheGiftStandsAboveTheStackOfWindows) {
+    // The level-up window waits beneath the offers: it is resumed by stacked ones and told by the gift's event.
+    for (const Window window :
+         {Window::WheelFortuneUIPanel, Window::ShopUI, Window::ConfirmRewardUI, Window::LackDiamondUI,
+          Window::NoviceGiftUI, Window::RemoveAdsUI, Window::SettingUI, Window::AdTipUI, Window::SkinShopUI}) {
+        const BaseWindow* opened = window == Window::ConfirmRewardUI
+                                       ? WindowMgr::instance().OpenUI(window, {OrderedMap<int, int>{{10001, 1}}})
+                                       : WindowMgr::instance().OpenUI(window, {false});
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->windowType() == WindowType::Top, window == Window::NoviceGiftUI) << static_cast<int>(window);
+        WindowMgr::instance().CloseAllNamed(window);
+        game.Frames();
+    }
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(ShopTest, TheFreePacksBuyANewSkinForEachGameWithinThreeDays) {
+    const auto& packs = PaymentMgr::instance().GetProductInfos(ProductType::Diamond);
+    const auto freePack = std::ranges::find(packs, 4, &ProductInfo::tableId);
+    ASSERT_NE(freePack, packs.end());
+    ASSERT_EQ(freePack->ProductPrice, 0);
+    const int* diamonds = freePack->PropRewardDic.Find(BagDataMgr::DIAMOND_ITEM_ID);
+    ASSERT_NE(diamonds, nullptr);
+    const int perDay = *diamonds * GameValueGetter::RequireInt(ValueId::kDiamondAdsPerDay);
+    for (const auto& skins :
+         {SkinDataMgr::instance().GetBallSkinConfigs(), SkinDataMgr::instance().GetHexSkinConfigs()}) {
+        int cheapest = std::numeric_limits<int>::max();
+        for (const SkinConfig* skin : skins) {
+            if (skin->price > 0) cheapest = std::min(cheapest, skin->price);
+        }
+        EXPECT_LE(cheapest, 3 * perDay);
+    }
+}
+
+TEST(Settings, ThePrivacyButtonOpensTheShippedPageWithTheSystemsOpener) {
+    // The opener stands in for the system's: it notes what it was given.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("opener-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opener = folder / "opener";
+    Files::Write(opener, fmt::format("#!/bin/sh\nprintf '%s' \"$1\" > '{}/opened'\n", folder.string()));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    AppConfig config = Game::DefaultConfig();
+    config.pageOpener = opener.string();
+    Game game({}, config);
+    game.WaitUntilLoaded();
+    WindowMgr::instance().OpenUI(Window::SettingUI);
+    game.Play("wait 0.5 \n tap Policy");
+
+    std::string opened;
+    for (int tries = 0; tries < 100 && opened.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        opened = Files::Read(folder / "opened").value_or("");
+    }
+    EXPECT_EQ(opened, (Files::AssetDir() / Settings::Get("privacyPage")).string());
+    EXPECT_TRUE(std::filesystem::exists(opened));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ShopTest, SoundSwitchedOffStaysOffAfterARestart) {

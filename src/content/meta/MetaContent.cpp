@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "engine/resources/Template.h"
+#include "engine/system/Screen.h"
 #include "meta/offers/NoviceGiftBtnUI.h"
 #include "meta/shop/EconomicUI.h"
 
@@ -32,6 +33,24 @@ EconomicUI& CurrencyStrip(SceneObject& parent, kit::Place place) {
     diamonds.object.Get<Image>()->SetTakesHits(true);
     kit::MakeButton(diamonds.object).onClick.Connect(strip, &EconomicUI::OnClickDiamondBtn);
     return strip;
+}
+
+namespace {
+
+constexpr Vec2 kDrawnFor{720, 1280};
+
+}  // namespace
+
+float ScreenContentScale() {
+    const float height = kDrawnFor.x * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    return std::min(1.0f, height / kDrawnFor.y);
+}
+
+SceneObject& ScreenContent(SceneObject& root, std::string name) {
+    if (ScreenContentScale() >= 1) return kit::Node(root, std::move(name));
+    SceneObject& content = kit::Node(root, std::move(name), {}, kDrawnFor);
+    content.SetLocalScale(ScreenContentScale());
+    return content;
 }
 
 SceneObject& GiftButton(SceneObject& parent, kit::Place place) {

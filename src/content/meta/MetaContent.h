@@ -1,6 +1,8 @@
 // The wheel, the shops, the offers and the settings, and the pieces of them that other screens carry.
 #pragma once
 
+#include <string>
+
 #include "content/kit/Nodes.h"
 
 namespace yard {
@@ -22,6 +24,11 @@ void RegisterSkinWindows();
 void BuildSettingsWindow(SceneObject& root);
 void BuildWheelWindow(SceneObject& root);
 void BuildWheelRewardWindow(SceneObject& root);
+
+/// The content of a full-screen window, drawn for a screen of 720 by 1280: a shorter one shows all of it, smaller.
+SceneObject& ScreenContent(SceneObject& root, std::string name);
+/// 1 on a screen at least that tall.
+float ScreenContentScale();
 
 /// Makes `cell` an item's picture over its count.
 NoviceGiftItem& ItemCell(SceneObject& cell, float iconSize);

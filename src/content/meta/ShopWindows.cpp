@@ -16,10 +16,11 @@ constexpr float kListWidth = 648;
 void BuildShopWindow(SceneObject& root) {
     auto& window = root.Add<ShopUI>(WindowType::Popup);
     kit::Sky(kit::FullScreen(root), kit::kNightSky).SetTakesHits(true);
-    window.diamondTx = kit::CurrencyPill(root, "Diamonds", "Diamond", kit::TopLeft(136, -58)).amount;
-    kit::CloseButton(root, "ShopClose", kit::TopRight(-62, -58)).onClick.Connect(window, &ShopUI::CloseBtn);
+    SceneObject& content = ScreenContent(root, "Content");
+    window.diamondTx = kit::CurrencyPill(content, "Diamonds", "Diamond", kit::TopLeft(136, -58)).amount;
+    kit::CloseButton(content, "ShopClose", kit::TopRight(-62, -58)).onClick.Connect(window, &ShopUI::CloseBtn);
 
-    SceneObject& board = kit::Board(root, "Board", {0, -62}, {704, 1110});
+    SceneObject& board = kit::Board(content, "Board", {0, -62}, {704, 1110});
     window.shopItp = kit::ScrollList(board, "List", kit::Stretched({20, 30, 20, 56}), {}, 6).content.Add<ItemPanel>();
     kit::Title(board, "SHOP");
 }

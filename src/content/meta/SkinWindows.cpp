@@ -38,11 +38,13 @@ void BuildSkinShop(SceneObject& root) {
     kit::Sky(kit::FullScreen(root), kit::kSunsetSky).SetTakesHits(true);
     kit::Cloud(root, kit::TopRight(-90, -170));
     kit::Cloud(root, kit::BottomLeft(110, 70), 280);
-    CurrencyStrip(root, kit::TopLeft(236, -58));
-    window.m_btnSet = kit::IconButton(root, "SkinSettings", "Settings", kit::Secondary, kit::TopRight(-156, -58), 80);
-    window.m_btnClose = kit::CloseButton(root, "SkinsClose", kit::TopRight(-62, -58));
+    SceneObject& content = ScreenContent(root, "Content");
+    CurrencyStrip(content, kit::TopLeft(236, -58));
+    window.m_btnSet =
+        kit::IconButton(content, "SkinSettings", "Settings", kit::Secondary, kit::TopRight(-156, -58), 80);
+    window.m_btnClose = kit::CloseButton(content, "SkinsClose", kit::TopRight(-62, -58));
 
-    SceneObject& board = kit::Board(root, "Board", {0, -50}, {704, 990});
+    SceneObject& board = kit::Board(content, "Board", {0, -50}, {704, 990});
     kit::Title(board, "SKINS");
     window.m_root2048Ball = Shelf(board, "Balls", "BALL GAME", 180);
     window.m_root2048Hex = Shelf(board, "Hexagons", "HEXAGON GAME", -266);

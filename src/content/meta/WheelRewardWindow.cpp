@@ -49,8 +49,10 @@ void BuildWheelRewardWindow(SceneObject& root) {
     auto& window = root.Add<WheelFortuneRewardPanel>(WindowType::Popup);
     kit::Backdrop(root, Color(0));
     // The wheel window's coin counter stays in view above it: the coins fly there.
-    kit::Sky(kit::Node(root, "Curtain", kit::Stretched({0, 0, 0, 104})), {Rgb(0x35277f), kit::kNightSky.bottom});
-    SceneObject& container = kit::Node(root, "Container");
+    constexpr float kBelowCounter = 104;
+    const float curtainTop = kBelowCounter * ScreenContentScale();
+    kit::Sky(kit::Node(root, "Curtain", kit::Stretched({0, 0, 0, curtainTop})), {Rgb(0x35277f), kit::kNightSky.bottom});
+    SceneObject& container = ScreenContent(root, "Container");
     AddPrize(container);
     kit::PopIn(*kit::Ribbon(container, "Title", "YOU WON", {0, 400}, 480).Object().Parent());
 

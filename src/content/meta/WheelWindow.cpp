@@ -88,7 +88,7 @@ void AddTopBar(SceneObject& container) {
 void BuildWheelWindow(SceneObject& root) {
     auto& window = root.Add<WheelFortuneUIPanel>(WindowType::Popup);
     kit::Sky(kit::FullScreen(root), kit::kNightSky).SetTakesHits(true);
-    SceneObject& container = kit::Node(root, "Container");
+    SceneObject& container = ScreenContent(root, "Container");
     kit::Sunburst(container, {0, 70}, 920, Rgb(0xd9a8ff));
     AddWheel(container);
     kit::Ribbon(container, "Title", "LUCKY WHEEL", {0, 478}, 500);

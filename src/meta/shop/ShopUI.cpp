@@ -28,6 +28,12 @@ void ShopUI::Init(WindowAssetName name, const Args& param) {
     RefreshDiamond();
 }
 
+void ShopUI::OnExit() {
+    BaseWindow::OnExit();
+    GameEventMgr::instance().DetachEvent(GameEventType::RefreshDiamondAd, {this, &ShopUI::RefreshShopDatas});
+    GameEventMgr::instance().DetachEvent(GameEventType::AddDiamond, {this, &ShopUI::RefreshDiamond});
+}
+
 void ShopUI::RefreshShopDatas() {
     const ShopItemData special{
         ShopItemType::Special, "SPECIAL OFFER", {OfferOf(RequireProduct(ProductType::NoAds), ShopItemType::Special)}};

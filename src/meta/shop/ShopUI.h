@@ -13,6 +13,7 @@ public:
     using BaseWindow::BaseWindow;
 
     void Init(WindowAssetName name, const Args& param) override;
+    void OnExit() override;
     void RefreshShopDatas();
     void RefreshDiamond();
     void CloseBtn() { Close(); }

@@ -55,18 +55,26 @@ void WheelFortuneUIPanel::OnFirstFrame() {
     WindowMgr::instance().FitNotch(*top);
 }
 
+std::array<std::pair<GlobalEvents, EventHandler>, 3> WheelFortuneUIPanel::_Listeners() {
+    return {{
+        {GlobalEvents::e_RaffleTicketChanged, {this, &WheelFortuneUIPanel::UpdateRaffleTicket}},
+        {GlobalEvents::e_MultipleTimesTicketChanged, {this, &WheelFortuneUIPanel::UpdategMultipleTimesTicket}},
+        {GlobalEvents::e_GoldIncrease, {this, &WheelFortuneUIPanel::UpdateGoldNum}},
+    }};
+}
+
 void WheelFortuneUIPanel::OnEnter() {
-    auto& events = GlobalEventDispatcher::instance();
-    events.addEventListener(GlobalEvents::e_RaffleTicketChanged, {this, &WheelFortuneUIPanel::UpdateRaffleTicket});
-    events.addEventListener(GlobalEvents::e_MultipleTimesTicketChanged,
-                            {this, &WheelFortuneUIPanel::UpdategMultipleTimesTicket});
-    events.addEventListener(GlobalEvents::e_GoldIncrease, {this, &WheelFortuneUIPanel::UpdateGoldNum});
+    for (const auto& [event, handler] : _Listeners())
+        GlobalEventDispatcher::instance().addEventListener(event, handler);
     WheelFortuneMgr::Instance().RefreshWheelFortune();
     SetPanelInfo();
     BaseWindow::OnEnter();
 }
 
 void WheelFortuneUIPanel::OnExit() {
+    for (const auto& [event, handler] : _Listeners()) {
+        GlobalEventDispatcher::instance().removeEventListener(event, handler);
+    }
     BISDKMgr::instance().TraceEvent(BIEventType::CloseWheel, {m_isAutoOpen});
     BaseWindow::OnExit();
 }

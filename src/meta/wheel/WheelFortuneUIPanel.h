@@ -1,6 +1,10 @@
 // The wheel of fortune's window. Its parameter is true when the game opened it unasked.
 #pragma once
 
+#include <array>
+#include <utility>
+
+#include "core/events/GlobalEventDispatcher.h"
 #include "shell/windows/BaseWindow.h"
 
 namespace yard {
@@ -32,6 +36,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    std::array<std::pair<GlobalEvents, EventHandler>, 3> _Listeners();
 
     Ref<SceneObject> gBtnStart;
     Ref<SceneObject> gBtnAds;
