@@ -1,9 +1,11 @@
 #include "content/ball/BallContent.h"
 #include "content/hex/HexContent.h"
 #include "content/kit/Kit.h"
+#include "content/meta/MetaContent.h"
 #include "content/shell/ShellContent.h"
 #include "games/ball/ui/Ball2048Item.h"
 #include "games/hex/ui/HexagonItem.h"
+#include "meta/shop/EconomicUI.h"
 #include "shell/windows/MainUI.h"
 
 namespace yard {
@@ -12,7 +14,7 @@ namespace {
 void AddHeader(MainUI& window, SceneObject& root) {
     SceneObject& header = kit::Node(root, "Header", kit::Top(0, -62), {720, 110});
     window.m_root = *header.Get<UIRect>();
-    window.m_txtCoin = kit::CurrencyPill(header, "Coin", "Coin", kit::Left(150, 0), 220).amount;
+    window.m_txtCoin = *CurrencyStrip(header, kit::Left(224, 0)).textGold;
     window.m_btnNoAds = kit::IconButton(header, "NoAds", "NoAds", kit::Secondary, kit::Right(-176, 0), 84);
     window.m_btnClose = kit::IconButton(header, "Close", "Close", kit::Primary, kit::Right(-62, 0), 84);
 }
@@ -33,6 +35,7 @@ void AddBuilding(MainUI& window, SceneObject& root) {
 void AddFooter(MainUI& window, SceneObject& root) {
     SceneObject& footer = kit::Row(root, "Footer", kit::Bottom(0, 110), 60);
     window.m_btnWheel = kit::FeatureButton(footer, "Wheel", "Wheel", "WHEEL", {}, 120);
+    GiftButton(root, kit::BottomRight(-110, 112));
     // The shop has no home of its own here yet; the button is kept for the layout but not shown.
     window.m_btnStore = kit::Hidden(kit::FeatureButton(footer, "Store", "Shop", "SHOP", {}, 120));
 }
