@@ -66,6 +66,25 @@ TEST(HexTools, AHammerBlowSavesTheBoard) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST(HexTools, LeavingBeforeAHammerBlowLandsKeepsWhatWasPaidFor) {
+    HexGame game({.board = {{11, 1}, {33, 4}}, .move = {2}});
+    TakeUpTheHammer(game);
+    TapPiece(game, 33);
+    game.Tap("Menu");
+    game.Wait(0.6f);
+    game.Tap("MenuBall");
+    game.WaitUntilLoaded();
+    game.Wait(1);
+    game.Tap("Menu");
+    game.Wait(0.6f);
+    game.Tap("MenuHex");
+    game.WaitUntilLoaded();
+    game.Wait(0.5f);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{11, 1}}));
+    EXPECT_EQ(HexGameDataMgr::instance().HexHummerCount(), HexGameDataMgr::instance().AddHammerNum - 1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 TEST(HexTools, PlaneTargetsThatHaveMergedAwayAreSpared) {
     HexGame game(
         {.board = {{11, 1}, {12, 1}, {33, 3}, {34, 4}}, .move = {1}, .prefs = {{"HexPlanePlacedChessIdStr", 34}}});
