@@ -42,10 +42,10 @@ Vec3 MiddleOf(int cell) {
 TEST(HexInput, ADropNearACellsMiddleNeverMisses) {
     const std::vector<Vec2> misses = {{0, 0},         {1.2f, 0},       {-1.2f, 0},     {0, 1.2f},      {0, -1.2f},
                                       {0.85f, 0.85f}, {-0.85f, 0.85f}, {0.6f, -1.05f}, {-1.05f, -0.6f}};
-    for (const int cell : {11, 44, 65}) {
+    for (const auto& [cell, screen] : {std::pair{11, IVec2{720, 1280}}, {44, {720, 1280}}, {65, {1080, 2340}}}) {
         for (const Vec2 miss : misses) {
-            SCOPED_TRACE(fmt::format("cell {}, off by ({}, {})", cell, miss.x, miss.y));
-            HexGame game;
+            SCOPED_TRACE(fmt::format("cell {} on {} x {}, off by ({}, {})", cell, screen.x, screen.y, miss.x, miss.y));
+            HexGame game({.screen = screen});
             DropHexMove(game, cell, 0.3f, miss);
             EXPECT_EQ(CurrentHexBoard(), (HexBoard{{cell, 1}}));
         }

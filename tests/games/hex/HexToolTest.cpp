@@ -66,6 +66,25 @@ TEST(HexTools, AHammerBlowSavesTheBoard) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST(HexTools, LeavingBeforeAHammerBlowLandsKeepsWhatWasPaidFor) {
+    HexGame game({.board = {{11, 1}, {33, 4}}, .move = {2}});
+    TakeUpTheHammer(game);
+    TapPiece(game, 33);
+    game.Tap("Menu");
+    game.Wait(0.6f);
+    game.Tap("MenuBall");
+    game.WaitUntilLoaded();
+    game.Wait(1);
+    game.Tap("Menu");
+    game.Wait(0.6f);
+    game.Tap("MenuHex");
+    game.WaitUntilLoaded();
+    game.Wait(0.5f);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{11, 1}}));
+    EXPECT_EQ(HexGameDataMgr::instance().HexHummerCount(), HexGameDataMgr::instance().AddHammerNum - 1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 TEST(HexTools, PlaneTargetsThatHaveMergedAwayAreSpared) {
     HexGame game(
         {.board = {{11, 1}, {12, 1}, {33, 3}, {34, 4}}, .move = {1}, .prefs = {{"HexPlanePlacedChessIdStr", 34}}});
@@ -90,6 +109,25 @@ TEST(HexTools, ThePlaneStrikesTheTwoLowestPiecesAndSavesTheBoard) {
     EXPECT_EQ(Prefs::GetInt("HexFlyUseCountStr"), 1);
     EXPECT_EQ(Prefs::GetInt("HexPlanePlacedChessIdStr"), -1);
     EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexTools, BeyondTheFirstStageThePlaneFliesForAVideo) {
+    HexGame game({.board = {{11, 2}, {12, 1}, {33, 1}, {34, 4}},
+                  .move = {1},
+                  .prefs = {{"HexPlanePlacedChessIdStr", 34}, {"hex_Gamelevel", 2}}});
+    const Vec2 plane = ScreenPointOf(*PlaneCtr::instance().WaitingPlane());
+    // A press that slides off is no tap.
+    game.Drag(plane, plane + Vec2(30, 0), 0.2f);
+    game.Wait(2);
+    EXPECT_FALSE(game.App().IsPaused());
+    EXPECT_EQ(CurrentHexBoard().size(), 4u);
+
+    game.Tap(plane);
+    game.WatchAd();
+    game.Wait(3);
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{11, 2}, {34, 4}}));
+    EXPECT_EQ(Prefs::GetInt("HexFlyUseCountStr"), 1);
     EXPECT_EQ(game.Errors(), "");
 }
 

@@ -163,7 +163,7 @@ void Chess::InitPlacedState(bool isLvUpChess, bool isRecord) {
     if (!isLvUpChess && !isRecord) HexGameDataMgr::instance().CountPlacedChess();
     _chessContainer->CloseContainer();
     Id = _chessContainer->Id;
-    IsReleaseReady = isTargeted = false;
+    IsReleaseReady = isTargeted = isHammered = false;
     m_isStanding = true;
     _isLvUpChess = isLvUpChess;
     SetSphereColliderEnable(false);
@@ -200,7 +200,7 @@ void Chess::_CelebrateMerge() {
 }
 
 void Chess::EndStay() {
-    m_isStanding = isTargeted = false;
+    m_isStanding = isTargeted = isHammered = false;
     m_stay.EndAll();
 }
 

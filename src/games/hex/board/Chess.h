@@ -101,6 +101,8 @@ public:
     bool IsReleaseReady = false;
     /// A hammer or a plane is on its way.
     bool isTargeted = false;
+    /// The hammer on its way is paid for, so the save holds the piece as gone already.
+    bool isHammered = false;
     ChessCombineInfo CurrentCombineInfo;
     /// The child that the animator moves.
     Ref<SceneObject> Render;

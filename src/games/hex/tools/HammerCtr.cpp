@@ -55,7 +55,7 @@ void HammerCtr::Strike(StandingChess chess) {
 }
 
 void HammerCtr::CleanChessWithHammer(Chess& chess) {
-    chess.isTargeted = true;
+    chess.isTargeted = chess.isHammered = true;
     HexGfxMgr::instance().PlayTinted(ConstData::HexHammerEft, chess.Object().Position(), chess.LvIndex, kEffectSeconds);
     HexTimer::New(ConstData::kHammerSwingSeconds, [target = StandingChess(&chess)] { LandBlow(target); });
 }
