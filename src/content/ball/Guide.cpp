@@ -5,23 +5,44 @@
 #include "shell/windows/GuideUI.h"
 
 namespace yard {
+namespace {
 
-// Nothing here blocks the pointer: the press that closes the guide is already the player's first move.
-void BuildGuide(SceneObject& root) {
-    kit::FullScreen(root).Add<GuideUI>(WindowType::Popup);
-    SceneObject& card = kit::PopIn(kit::Card(root, "Card", {0, 50}, {520, 380}, kit::kCream));
+SceneObject& SumCard(SceneObject& root, std::string name, std::string_view hint) {
+    SceneObject& card = kit::PopIn(kit::Card(root, std::move(name), {0, 50}, {520, 380}, kit::kCream));
     BallPicture(card, 1, {-170, 112}, 92);
     kit::Label(card, "Plus", "+", {-92, 114}, 64, kit::kSoftInk);
     BallPicture(card, 1, {-14, 112}, 92);
     kit::Label(card, "Equals", "=", {66, 114}, 64, kit::kSoftInk);
     kit::Pulse(BallPicture(card, 2, {160, 112}, 116));
-    kit::Label(card, "Text", "Drag to aim, then let go!", {0, 8}, 42, kit::kInk, 470);
+    kit::Label(card, "Text", hint, {0, 8}, 42, kit::kInk, 470);
+    return card;
+}
 
+/// The hand sweeps along the track, and in billiards then taps.
+void AddHand(SceneObject& card, bool taps) {
     SceneObject& track = kit::Well(card, "Track", {0, -66}, {400, 40});
     kit::Hand(track.AddChild("Sweep"), "Hand", {0, 6}, 112);
-    auto sweep = std::make_shared<Clip>(2.2f, WrapMode::Loop);
-    sweep->Position("Sweep", {{0, {-160, 0, 0}}, {1.1f, {150, 0, 0}}, {2.2f, {-160, 0, 0}}});
+    auto sweep = std::make_shared<Clip>(taps ? 2.8f : 2.2f, WrapMode::Loop);
+    if (taps) {
+        sweep->Position("Sweep", {{0, {-160, 0, 0}}, {1.1f, {150, 0, 0}}, {2.2f, {-160, 0, 0}}, {2.8f, {-160, 0, 0}}})
+            .Scale("Sweep", {{0, Vec3(1)}, {2.3f, Vec3(1)}, {2.45f, Vec3(0.8f)}, {2.6f, Vec3(1)}});
+    } else {
+        sweep->Position("Sweep", {{0, {-160, 0, 0}}, {1.1f, {150, 0, 0}}, {2.2f, {-160, 0, 0}}});
+    }
     track.Add<Animator>().AddState("sweep", sweep);
+}
+
+}  // namespace
+
+// Nothing here blocks the pointer: the press that closes the guide is already the player's first move.
+void BuildGuide(SceneObject& root) {
+    auto& window = kit::FullScreen(root).Add<GuideUI>(WindowType::Popup);
+    SceneObject& ball = SumCard(root, "Card", "Drag to aim, then let go!");
+    AddHand(ball, false);
+    window.m_ballCard = ball;
+    SceneObject& billiards = SumCard(root, "PoolCard", "Drag to aim, then tap to shoot!");
+    AddHand(billiards, true);
+    window.m_billiardsCard = billiards;
 }
 
 }  // namespace yard

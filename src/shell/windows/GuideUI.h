@@ -1,4 +1,4 @@
-// The how-to-play overlay, which any press closes.
+// The how-to-play overlay, which any press closes. The ball game and billiards share it, each with its own card.
 #pragma once
 
 #include "engine/input/Input.h"
@@ -10,7 +10,11 @@ class GuideUI : public BaseWindow {
 public:
     using BaseWindow::BaseWindow;
 
+    Wired<SceneObject> m_ballCard;
+    Wired<SceneObject> m_billiardsCard;
+
 private:
+    void OnWake() override;
     void OnFrame() override {
         if (Input::WasPressed()) Close();
     }
