@@ -10,7 +10,7 @@ void BuildClearWindow(SceneObject& root) {
     window.ClearBtnText = kit::Title(card);
     kit::Sunburst(card, {0, 130}, 460, Rgb(0x8fe3dc));
     kit::Bob(kit::Icon(card, "Broom", "Broom", {0, 140}, 250).Object());
-    kit::Paragraph(card, "Offer", "Make some room and keep your run going!", {0, -42}, {420, 96}, 36);
+    kit::Paragraph(card, "Offer", "Watch a video and keep your run going!", {0, -42}, {420, 96}, 36);
     window.m_btnClearBall = kit::VideoButton(card, "Accept", "CONTINUE", kit::Bottom(0, 184), {400, 116});
     window.m_btnCancel = kit::TextButton(card, "Decline", "No, thanks", kit::Bottom(0, 80));
 }
