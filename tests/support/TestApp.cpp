@@ -40,7 +40,10 @@ void TestApp::_Start() {
 }
 
 void TestApp::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) m_application->Frame(1.0f / kFramesPerSecond);
+    for (int frame = 0; frame < count; ++frame) {
+        m_application->Frame(1.0f / kFramesPerSecond);
+        if (afterFrame) afterFrame();
+    }
 }
 
 void TestApp::Wait(float seconds) {

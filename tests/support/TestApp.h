@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
     std::string Errors() const;
     /// Saves the screen as NAME.png in the folder that MERGEYARD_SHOTS names, so that it can be looked at.
     static void KeepPicture(std::string_view name);
+
+    /// Called after every frame, once its changes are saved.
+    std::function<void()> afterFrame;
 
 private:
     void _Start();
