@@ -23,11 +23,11 @@ std::string GlobalGameData::PrivacyPolicyURL() {
 }
 
 void GlobalGameData::ReadFromLocal() {
-    for (StoredInt* value :
-         {&m_coin, &m_forbidShake, &m_forbidVoice, &m_forbidAd, &m_tapBuildingGuide, &m_tapHexGuide, &m_qualityLv,
-          &m_preLocation, &m_newBuildingUser, &m_diamondAdCount, &m_clickNoThansTimes}) {
+    for (StoredInt* value : {&m_forbidShake, &m_forbidVoice, &m_forbidAd, &m_tapBuildingGuide, &m_tapHexGuide,
+                             &m_qualityLv, &m_preLocation, &m_newBuildingUser}) {
         value->Load();
     }
+    for (StoredInt* count : {&m_coin, &m_diamondAdCount, &m_clickNoThansTimes}) count->LoadCount();
     if (GameDataMgr::instance().GetRefreshDiamondAdTime() <= 0) BeginNewDay();
 }
 

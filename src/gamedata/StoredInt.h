@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/io/StoredText.h"
 #include "engine/system/Prefs.h"
 
 namespace yard {
@@ -15,6 +16,8 @@ public:
 
     int Get() const { return m_value; }
     void Load(int fallback = 0) { m_value = Prefs::GetInt(m_key, fallback); }
+    /// For what counts from 0: a negative value is kept aside and reads as 0.
+    void LoadCount() { m_value = ReadStoredCount(m_key); }
     /// For what counts from 1: an absent key reads as 1, and so does anything lower.
     void LoadOrdinal() { m_value = std::max(Prefs::GetInt(m_key), 1); }
 

@@ -28,4 +28,10 @@ std::int64_t ReadStoredTime(std::string_view key) {
     return std::max<std::int64_t>(time, 0);
 }
 
+int ReadStoredCount(std::string_view key) {
+    const int count = Prefs::GetInt(key);
+    if (count < 0) Prefs::KeepDamaged(key);
+    return std::max(count, 0);
+}
+
 }  // namespace yard

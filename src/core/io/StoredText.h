@@ -16,4 +16,7 @@ bool ReadStoredText(std::string_view key, std::string_view warning,
 /// A moment stored as decimal text; 0 when it is absent or, with a warning, unreadable or negative.
 std::int64_t ReadStoredTime(std::string_view key);
 
+/// A number of things; 0 when it is absent or, kept aside with a warning, unreadable or negative.
+int ReadStoredCount(std::string_view key);
+
 }  // namespace yard

@@ -26,11 +26,14 @@ constexpr std::string_view kBoardKey = "hexList";
 }  // namespace
 
 void HexGameDataMgr::InitData() {
-    for (StoredInt* value : {&m_score, &m_bestScore, &m_exp, &m_maxGameLevel, &m_chessOneLvIndex, &m_chessTwoLvIndex,
-                             &m_chessDir, &m_hummerUseCount, &m_refreshUseCount, &m_flyUseCount, &m_allPlacedChessCount,
-                             &m_stagePlacedChessCount, &m_planePlacedChessId, &m_firstEnterGame, &m_firstTriggerPlane,
-                             &m_firstShowPlanePop, &m_firstCreateDoubleChess, &m_noviceProtection}) {
+    for (StoredInt* value : {&m_maxGameLevel, &m_chessOneLvIndex, &m_chessTwoLvIndex, &m_chessDir,
+                             &m_planePlacedChessId, &m_firstEnterGame, &m_firstTriggerPlane, &m_firstShowPlanePop,
+                             &m_firstCreateDoubleChess, &m_noviceProtection}) {
         value->Load();
+    }
+    for (StoredInt* count : {&m_score, &m_bestScore, &m_exp, &m_hummerUseCount, &m_refreshUseCount, &m_flyUseCount,
+                             &m_allPlacedChessCount, &m_stagePlacedChessCount}) {
+        count->LoadCount();
     }
     for (StoredInt* level : {&m_ScoreLevel, &m_gameLevel, &m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
     if (GameLevel() >= MaxGameLevelInt) m_gameLevel.Set(MaxGameLevelInt);

@@ -19,9 +19,10 @@ constexpr std::string_view kTicketsKey = "raffleTicket";
 void WheelFortuneData::LoadData() {
     give_raffleTicket_date = ReadStoredTime(kGiveDateKey);
     wheelFortune_open_date = ReadStoredTime(kOpenDateKey);
-    multipleTimesTicket = std::max(Prefs::GetInt(kMultiplierKey), 0);
-    initRaffleTicket = Prefs::GetInt(kInitKey);
-    raffleTicket = std::max(Prefs::GetInt(kTicketsKey), 0);
+    multipleTimesTicket = ReadStoredCount(kMultiplierKey);
+    // Stored tickets mean the first ones were given: an unreadable flag must not reset them.
+    initRaffleTicket = Prefs::GetInt(kInitKey, Prefs::HasKey(kTicketsKey) ? 1 : 0);
+    raffleTicket = ReadStoredCount(kTicketsKey);
 }
 
 void WheelFortuneData::SaveData() const {

@@ -41,9 +41,12 @@ BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPl
 bool BallGameData::ReadFromLocal() {
     for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty, &m_startLevel}) value->LoadOrdinal();
     for (StoredInt* value :
-         {&m_exp, &m_score, &m_bestScore, &m_bestUnlockBallCfgId, &m_nextBallId, &m_spawnState, &m_hasPlane,
-          &m_mergeBallPlane, &m_usePlaneTipGuide, &m_ignorDeathPlaneCount, &m_lastPlaneType, &m_totalPlaneCnt}) {
+         {&m_bestUnlockBallCfgId, &m_nextBallId, &m_spawnState, &m_hasPlane, &m_usePlaneTipGuide, &m_lastPlaneType}) {
         value->Load();
+    }
+    for (StoredInt* count :
+         {&m_exp, &m_score, &m_bestScore, &m_mergeBallPlane, &m_ignorDeathPlaneCount, &m_totalPlaneCnt}) {
+        count->LoadCount();
     }
     m_ballRecord = {};
     return ReadStoredText(kBallListKey, "fail to read record from local ",
