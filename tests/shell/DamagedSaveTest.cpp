@@ -36,19 +36,29 @@ const Prefs::Values kSave = {
     {"HexChessOneLv", 3},
     {"HexChessTwoLv", 4},
     {"HexCurrentMaxComLvStr", 6},
+    {"HexAllPlaedHexCount", 40},
+    {"HexFirstEnterGameGuideStr", 1},
+    {"HexFlyUseCountStr", 1},
+    {"HexPlanePlacedChessIdStr", -1},
     {"HexSkin", 2003},
+    {"HexStagePlaedHexCount", 40},
+    {"HasPlane", 0},
     {"LastLoginDayStr", "1799971200"},
     {"MergerBallPlane", 13},
     {"NewBuildingUser", 5},
+    {"PlaneType", 1},
     {"QualityLv", 3},
     {"SkinData", R"({"target":[1001,2001,2003]})"},
     {"TapBuildingGuide", 1},
+    {"TotalPlaneCnt", 2},
     {"ballList",
      R"({"m_listBalls":[{"id":2,"x":"-1.477","y":"0.402","hasPlane":0},{"id":7,"x":"-2.509","y":"0.7","hasPlane":0},)"
      R"({"id":1,"x":"1.044","y":"0.354","hasPlane":0},{"id":6,"x":"-0.549","y":"0.955","hasPlane":0}]})"},
     {"ball_exp", 36},
     {"ball_level", 3},
     {"ball_score", 539},
+    {"desktop.guestCreated", "1800003600033"},
+    {"desktop.guestId", "guest-d1a36c7ea98046f4"},
     {"desktop.orders",
      R"([{"productId":"mergeyard.no_ads","productName":"No more ad breaks","orderId":"test-1800003668933-1",)"
      R"("fpId":"guest-d1a36c7ea98046f4","amount":2.99,"currency":"USD","transactionId":"test-1800003668933-1"}])"},
@@ -60,6 +70,7 @@ const Prefs::Values kSave = {
     {"initRaffleTicket", 1},
     {"lockBallCfgId", 2},
     {"multipleTimesTicket", 0},
+    {"nextBallId", 3},
     {"raffleTicket", 32},
     {"wheelFortune_open_date", "639356004000666666"},
 };
@@ -89,7 +100,9 @@ const std::set<std::string, std::less<>> kCounts = {"Coin",      "DiamondAdCount
 
 /// The activity that reads a key; those read at start-up are tried in the building world.
 MainGameTypeDefine ReaderOf(std::string_view key) {
-    if (key.starts_with("ball") || key == "lockBallCfgId" || key == "difficulty" || key == "MergerBallPlane") {
+    constexpr std::string_view kBallKeys[] = {"lockBallCfgId", "difficulty", "MergerBallPlane", "nextBallId",
+                                              "HasPlane",      "PlaneType",  "TotalPlaneCnt"};
+    if (key.starts_with("ball") || std::ranges::count(kBallKeys, key)) {
         return e_Ball2048;
     }
     if (key.starts_with("hex") || key.starts_with("Hex")) return e_Hex;
@@ -118,8 +131,9 @@ std::vector<Damage> Damages() {
                 absurd.replace(at, 1, "999999999");
             }
             const std::string truncated = text->substr(0, text->size() / 2);
-            const bool isNumber = std::ranges::all_of(truncated, [](char c) { return std::isdigit(c); });
-            damages.push_back({key, "truncated", truncated, {}, !isNumber});
+            // Half a number or a name is still one; half a record is not.
+            const bool isRecord = text->starts_with('{') || text->starts_with('[');
+            damages.push_back({key, "truncated", truncated, {}, isRecord});
             damages.push_back({key, "wrong type", std::int64_t{12345}, {}, true});
             damages.push_back({key, "absurd", absurd, {}, false});
             damages.push_back({key, "emptied", std::string(), {}, false});
