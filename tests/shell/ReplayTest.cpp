@@ -8,6 +8,10 @@
 #include "shell/app/GameMgr.h"
 #include "support/Game.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace yard {
 namespace {
 
@@ -59,6 +63,16 @@ constexpr int kChanges = 100;
 /// Both multiples of four, so that the same activity is open when the two are compared.
 constexpr int kWarmUp = 20;
 
+/// Bytes handed out by the heap and not yet freed.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+#endif
+}
+
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
@@ -85,8 +99,7 @@ TEST(DISABLED_ActivitySoak, AHundredChangesOfActivityLeaveMemoryFlat) {
         game.WaitUntilLoaded();
         game.Play("bot 2");
         ASSERT_EQ(game.Errors(), "") << "change " << change;
-        malloc_trim(0);
-        const std::size_t heap = mallinfo2().uordblks;
+        const std::size_t heap = HeapInUse();
         if (change == kWarmUp) std::tie(heapAfterWarmUp, residentAfterWarmUp) = std::tuple(heap, ResidentBytes());
         if (change % 10 == 0) {
             std::cout << "change " << change << ": heap " << heap / 1024 << " KiB, resident "
@@ -94,8 +107,11 @@ TEST(DISABLED_ActivitySoak, AHundredChangesOfActivityLeaveMemoryFlat) {
         }
     }
     // What the activities keep, such as the save, may grow a little with the play itself.
-    EXPECT_LT(mallinfo2().uordblks, heapAfterWarmUp + heapAfterWarmUp / 20);
+    EXPECT_LT(HeapInUse(), heapAfterWarmUp + heapAfterWarmUp / 20);
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer's quarantine of freed memory makes resident memory grow for a while.
     EXPECT_LT(ResidentBytes(), residentAfterWarmUp + residentAfterWarmUp / 10);
+#endif
 }
 
 }  // namespace
