@@ -38,7 +38,11 @@ QKUser User() {
 
 QKUser LogIn() {
     const bool isNew = !User().ClientId;
-    if (isNew) Prefs::SetString(kCreatedKey, std::to_string(Clock::UnixMilliseconds()));
+    if (isNew) {
+        // A date that cannot be read is kept, not overwritten unseen.
+        if (Prefs::HasKey(kCreatedKey)) Prefs::KeepDamaged(kCreatedKey);
+        Prefs::SetString(kCreatedKey, std::to_string(Clock::UnixMilliseconds()));
+    }
     QKUser user = User();
     user.IsNew = isNew;
     return user;

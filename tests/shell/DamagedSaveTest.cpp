@@ -136,6 +136,9 @@ std::vector<Damage> Damages() {
             damages.push_back({key, "truncated", truncated, {}, isRecord});
             damages.push_back({key, "wrong type", std::int64_t{12345}, {}, true});
             damages.push_back({key, "absurd", absurd, {}, false});
+            if (std::ranges::all_of(*text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                damages.push_back({key, "not a number", std::string("12ab"), {}, true});
+            }
             damages.push_back({key, "emptied", std::string(), {}, false});
         } else {
             damages.push_back({key, "wrong type", std::string("abc"), {}, true});
