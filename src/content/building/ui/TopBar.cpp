@@ -1,8 +1,8 @@
 #include "building/ui/BuildingTopUI.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
-#include "engine/ui/Image.h"
 #include "engine/system/Service.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/app/LaunchOptions.h"
 
