@@ -6,11 +6,13 @@
 #include "building/data/BuildingDB.h"
 #include "building/economy/GlobalOperater.h"
 #include "building/economy/GoldEarningLvManager.h"
+#include "building/economy/MoreCoinsCalculator.h"
 #include "building/economy/PlayerLvManager.h"
 #include "building/save/BuildingGuideManager.h"
 #include "building/ui/BuildingHostingPanel.h"
 #include "building/ui/BuildingMainUIPanel.h"
 #include "building/ui/BuildingState.h"
+#include "building/ui/MoreCoinsPanel.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "core/helpers/Saturate.h"
 #include "desktop/DesktopAdNetwork.h"
@@ -126,6 +128,26 @@ TEST_F(BuildingWindows, AnUpgradeThatCostsTooMuchOffersCoinsByTheMergeGamesLevel
         EXPECT_TRUE(play.IsOpen(offer)) << ballLevel;
         game.reset();
     }
+}
+
+TEST_F(BuildingWindows, TheCoinsForAVideoWaitForAVideo) {
+    BuildingGame& play = Enter();
+    DesktopAdNetwork::Installed().hasAdvertisements = false;
+    auto* offer = WindowMgr::instance().OpenUI<MoreCoinsPanel>(WindowAssetName::BuildingMoreCoinsPanelAds);
+    ASSERT_TRUE(offer);
+    play.Wait(0.5f);
+    EXPECT_FALSE(offer->btnClaim->IsInteractable());
+    DesktopAdNetwork::Installed().hasAdvertisements = true;
+    play.Wait(0.5f);
+    EXPECT_TRUE(offer->btnClaim->IsInteractable());
+    const int coins = GlobalOperater::coin();
+    const int reward = MoreCoinsCalculator::instance().GetGoldValue();
+    play.Tap("BtnClaim");
+    play.WatchAd();
+    play.Wait(3);
+    EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingMoreCoinsPanelAds));
+    EXPECT_GE(GlobalOperater::coin() - coins, reward);
+    EXPECT_EQ(MoreCoinsCalculator::instance().CountToday(), 1);
 }
 
 TEST_F(BuildingWindows, AnUpgradeAtItsLastLevelIsGreyAndTapsDoNothing) {
