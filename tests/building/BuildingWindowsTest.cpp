@@ -174,6 +174,7 @@ TEST_F(BuildingWindows, WelcomeBackPaysOnceThriceForAVideoAndPlainlyWhenItFails)
         SCOPED_TRACE(fmt::format("{} {}", button, failsToShow));
         BuildingGame& play = Enter();
         play.LeaveAndReturn(60);
+        play.Wait(1);
         const auto* welcome =
             dynamic_cast<BuildingHostingPanel*>(WindowMgr::instance().Find(WindowAssetName::BuildingHostingPanel));
         ASSERT_TRUE(welcome);
