@@ -252,6 +252,18 @@ TEST_F(BuildingWindows, AGuideStepThatThePlayerHasOutgrownIsSkipped) {
     EXPECT_TRUE(play.CanTap("GuideWorkerCntLvUp/Btn"));
 }
 
+TEST_F(BuildingWindows, OnlyABeginnerIsPointedAtThePlayButtonAndOnlyAfterAWhile) {
+    for (const int bestBall : {1, 50}) {
+        BuildingGame& play = Enter({.progress = 100}, [&] { Prefs::SetInt("BestLockBallCfgId", bestBall); });
+        const Ref<SceneObject> arrow = MainWindow().playArrowObj;
+        play.Wait(2);
+        EXPECT_FALSE(arrow->IsActive()) << bestBall;
+        play.Wait(2);
+        EXPECT_EQ(arrow->IsActive(), bestBall == 1) << bestBall;
+        game.reset();
+    }
+}
+
 TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
     BuildingGame& play = Enter({.progress = 100}, [] { Prefs::SetInt("NewBuildingUser", 1); });
     ASSERT_TRUE(play.IsOpen(WindowAssetName::RemoveAdsUI));
