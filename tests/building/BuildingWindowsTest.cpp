@@ -264,6 +264,27 @@ TEST_F(BuildingWindows, OnlyABeginnerIsPointedAtThePlayButtonAndOnlyAfterAWhile)
     }
 }
 
+TEST_F(BuildingWindows, AFinishedBuildingOffersTheWaysToItsNeighboursAndBackToWork) {
+    BuildingGame& play = Enter({.building = 3, .progress = 100});
+    const struct {
+        int building;
+        bool hasPrevious;
+        bool hasNext;
+    } cases[] = {{1, false, true}, {2, true, true}};
+    for (const auto& [building, hasPrevious, hasNext] : cases) {
+        SCOPED_TRACE(building);
+        ASSERT_TRUE(BuildingManager::instance().ChangeBuindingSceneTo(building));
+        play.WaitUntilEntered();
+        play.Wait(1);
+        EXPECT_TRUE(play.CanTap("btnNextBuilding"));
+        EXPECT_TRUE(play.CanTap("BtnBack"));
+        EXPECT_FALSE(play.CanTap("btnWorkers"));
+        EXPECT_EQ(play.CanTap("btnPrv"), hasPrevious);
+        EXPECT_EQ(play.CanTap("btnNext"), hasNext);
+    }
+    play.Play("tap BtnBack \n wait 4 \n expect scene Building_town_hall");
+}
+
 TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
     BuildingGame& play = Enter({.progress = 100}, [] { Prefs::SetInt("NewBuildingUser", 1); });
     ASSERT_TRUE(play.IsOpen(WindowAssetName::RemoveAdsUI));
