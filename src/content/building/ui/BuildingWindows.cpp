@@ -27,7 +27,7 @@ SceneObject& BuildingProgressWidget(SceneObject& parent, kit::Place place) {
     auto& state = widget.Add<BuildingState>();
     const std::string atlas(BallAtlasMgr::BallMainAtlas);
     state.m_imgBg = kit::Picture(widget, "bg", atlas + "/jianzao_anniu_blue", {}, Vec2(kSide));
-    state.m_imgIcon = kit::Icon(widget, "icon", "Building", {0, 10}, kSide * 0.8f);
+    state.m_imgIcon = kit::Icon(widget, "icon", "Building", {0, 16}, kSide * 0.7f);
     state.m_txtProgress = kit::Outlined(widget, "progress", "0%", kit::Bottom(0, 4), 30, kWhite, kit::kInk, kSide);
     state.m_txtProgress->SetMarkup(true);
     state.m_upgradeTip = kit::RedDot(widget, "upgradeTip", kit::TopRight(-6, -6), 36).Object();
