@@ -295,7 +295,8 @@ TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
 TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
     BuildingGame& play = Enter();
     const int total = BuildingDB::instance().GetModelOfBuilding(1)->totalElem();
-    SceneObject& widget = BuildingProgressWidget(MainWindow().Object(), {});
+    SceneObject& widget =
+        ShowBuildingProgress(kit::FeatureButton(MainWindow().Object(), "Town", "Building", "", {})).Object();
     for (const auto& [progress, text] : {std::pair{total - 1, "99%"}, std::pair{total, "100%"}}) {
         BuildingRecord().currentBuildingProgress = progress;
         widget.Get<BuildingState>()->Refresh();
