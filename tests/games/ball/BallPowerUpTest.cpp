@@ -8,6 +8,7 @@
 #include "games/ball/balls/BallSpawner.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
+#include "support/LoggedEvents.h"
 
 namespace yard {
 namespace {
@@ -112,6 +113,27 @@ TEST(BallAutoMerge, APairThatLostABallIsLeftAloneAndNothingIsStuck) {
     ExpectOnBoard(again);
     ExpectOnBoard(*threes[1]);
     EXPECT_THAT(BoardIds(), ElementsAre(2, 3, 3, 6, 7));
+    ExpectOneBoard(game);
+}
+
+TEST(BallIron, ItVanishesAtItsFirstContactAndKicksTheBoardUpOnce) {
+    // A 6 and an 11 are as large as the iron ball; it falls onto both at once.
+    BallGame game({.board = {{6, {-0.6f, 0.6f}}, {11, {0.6f, 0.6f}}, {2, {2.7f, 0.4f}}}});
+    BallGameMgr::instance().SpawnNewBall(10000);
+    ASSERT_TRUE(game.WaitForBall());
+    ASSERT_EQ(BallGameMgr::instance().currentBall()->id(), 10000);
+    const float before = BallOf(2).Object().Position().y;
+    game.DropAt(0);
+    float highest = before;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Frames();
+        highest = std::max(highest, BallOf(2).Object().Position().y);
+    }
+    EXPECT_GT(highest, before + 1);
+    EXPECT_EQ(BallGamDataMgr::instance().ballBiData().m_useIronBallTimes, 1);
+    EXPECT_THAT(TracedParameters("IronBall"), testing::SizeIs(1));
+    game.Wait(3);
+    EXPECT_THAT(BoardIds(), ElementsAre(2, 6, 11));
     ExpectOneBoard(game);
 }
 
