@@ -42,7 +42,7 @@ void PlayTheBot(int seed) {
     const float start = Time::Now();
     for (float played = 0; played < 30 * kMinute; played = Time::Now() - start) {
         RunBot(game, kLook);
-        seen.Look(played);
+        seen.Look(Time::Now() - start);
     }
     const BallGameData& data = BallSave();
     fmt::print(
@@ -75,7 +75,7 @@ void PlayCarelesslyToTheEnd(int seed) {
     const float start = Time::Now();
     for (float played = 0; seen.runEnd < 0 && played < 30 * kMinute; played = Time::Now() - start) {
         PlayCarelessly(game);
-        seen.Look(played);
+        seen.Look(Time::Now() - start);
     }
     fmt::print("seed {}: a careless run ends after {:.1f} min at stage {}, level {}; first level-up after {:.0f} s\n",
                seed, seen.runEnd / kMinute, BallSave().lockBallCfgId(), BallSave().level(), seen.firstLevelUp);
