@@ -5,6 +5,7 @@
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/PlaneCtr2048.h"
 #include "games/ball/balls/Ball.h"
+#include "games/ball/balls/BallPooMgr.h"
 #include "games/ball/balls/BallSpawner.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
@@ -49,6 +50,18 @@ Ball& BallOf(int id) {
         if (ball->id() == id) return *ball;
     }
     throw std::runtime_error(fmt::format("no {} on the board", id));
+}
+
+TEST(BallPool, ABallPutBackTwiceIsHandedOutOnce) {
+    BallGame game({.board = {{3, {0, 0.46f}}}});
+    Ball& ball = BallOf(3);
+    ball.SetBallState(BallState::ClearBall);
+    // As a late actor that still held the ball would.
+    BallPooMgr::instance().AddToPool(ball);
+    game.Wait(0.3f);
+    const int model = ball.m_modelId;
+    EXPECT_EQ(BallPooMgr::instance().GetBallFromPool(model), &ball);
+    EXPECT_EQ(BallPooMgr::instance().GetBallFromPool(model), nullptr);
 }
 
 TEST(BallPlane, OnePlaneIsOneUseHoweverFastItIsTapped) {
