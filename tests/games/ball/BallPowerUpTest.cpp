@@ -150,6 +150,30 @@ TEST(BallIron, ItVanishesAtItsFirstContactAndKicksTheBoardUpOnce) {
     ExpectOneBoard(game);
 }
 
+TEST(BallWild, ItBecomesTheNumberItMeetsAndVanishesWithAnotherSpecialBall) {
+    BallGame game({.board = {}});
+    const auto letGo = [&](int id) {
+        BallGameMgr::instance().SpawnNewBall(id);
+        ASSERT_TRUE(game.WaitForBall());
+        game.DropAt(-2);
+        game.Wait(1.5f);
+    };
+    const auto uses = [] { return BallGamDataMgr::instance().ballBiData().m_useWildBallTimes; };
+    letGo(10001);
+    EXPECT_THAT(BoardIds(), ElementsAre(10001));
+    EXPECT_EQ(uses(), 0) << "the floor is no ball";
+    // Each of two that meet applies the rule: both go, each counting its use.
+    letGo(10001);
+    EXPECT_THAT(BoardIds(), testing::IsEmpty());
+    EXPECT_EQ(uses(), 2);
+    letGo(10001);
+    letGo(3);
+    EXPECT_THAT(BoardIds(), ElementsAre(4));
+    EXPECT_EQ(uses(), 3);
+    EXPECT_EQ(BallSave().score(), 3);
+    ExpectOneBoard(game);
+}
+
 /// Rows of balls that differ from each neighbour and reach the drop point, so that no ball has room.
 std::vector<BoardBall> BlockedBoard() {
     constexpr int kIds[] = {6, 7, 8, 9, 10};
