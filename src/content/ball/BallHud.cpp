@@ -78,7 +78,7 @@ void BuildBallHud(SceneObject& root) {
     auto& town = kit::FeatureButton(root, "Town", "Building", "TOWN", kit::TopRight(-66, -150), 100);
     window.m_btnBuilding = town;
     ShowBuildingProgress(town);
-    BuildItemSlot(root, window.m_wildBall, "WildBall", "wild_ball", "WILD", kit::BottomLeft(84, 88));
+    BuildItemSlot(root, window.m_wildBall, "WildBall", "wannengqiu", "WILD", kit::BottomLeft(84, 88));
     BuildItemSlot(root, window.m_autoMerge, "AutoMerge", "cili", "MERGE", kit::BottomRight(-84, 88));
     GiftButton(root, kit::BottomLeft(218, 82));
     window.m_tapPlaneGuide = PlaneHint(root);
