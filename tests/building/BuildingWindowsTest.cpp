@@ -307,5 +307,16 @@ TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
     }
 }
 
+TEST_F(BuildingWindows, TheHomeWindowsTownCardLeavesAFinishedBuildingForTheOneUnderWay) {
+    BuildingGame& play = Enter({.building = 3, .progress = 100});
+    ASSERT_TRUE(BuildingManager::instance().ChangeBuindingSceneTo(1));
+    play.WaitUntilEntered();
+    play.Wait(1);
+    play.Play("tap BtnHome \n wait 1 \n expect window BuildingGamesPanel \n tap Town \n wait 4");
+    EXPECT_EQ(play.Windows(), std::vector<std::string>{"BuildingMainUI"});
+    play.Play("expect scene Building_town_hall");
+    EXPECT_EQ(play.Errors(), "");
+}
+
 }  // namespace
 }  // namespace yard
