@@ -2,11 +2,14 @@
 
 #include "core/GameEngine.h"
 #include "core/entity/EntityRenderer.h"
+#include "core/resources/ResourcesLoader.h"
 #include "core/scenepools/ObjectCachePool.h"
 #include "core/scenepools/SimpleObjectPool.h"
 #include "core/ui/UIResourcesManager.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/system/Time.h"
 #include "support/TestApp.h"
 
@@ -14,6 +17,9 @@ namespace yard {
 namespace {
 
 using enum LoadPriority;
+
+constexpr Color kGold{1, 0.8f, 0, 1};
+constexpr Color kIce{0.6f, 0.9f, 1, 1};
 
 class Driver : public Component {
 public:
@@ -61,8 +67,110 @@ TEST_F(Hub, RequestsForOnePathShareAResultThatStaysValidForEveryHolder) {
     EXPECT_EQ(resources.LoadMaterial("Things/Brick"), nullptr);
 }
 
+TEST_F(Hub, EachShorthandLoadsItsOwnType) {
+    Resources::Register<Material>("Looks/Gold", [] { return Material::Make("Lit", kGold); });
+    Resources::Register<Material>("Looks/Ice", [] { return Material::Make("Lit", kIce); });
+    Resources::Register<PhysicMaterial>("Surfaces/Rubber", [] { return std::make_shared<PhysicMaterial>(0.9f, 0.8f); });
+
+    EXPECT_EQ(resources.LoadGameObject("Things/Brick")->name, "Brick");
+    EXPECT_EQ(resources.LoadMaterial("looks/GOLD")->GetColor(), kGold);
+    const std::shared_ptr<PhysicMaterial> rubber = resources.LoadPhysicMaterial("Surfaces/Rubber");
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_EQ(rubber->friction, 0.9f);
+    EXPECT_EQ(rubber->bounciness, 0.8f);
+    EXPECT_EQ(resources.GetCache("surfaces/rubber"), rubber);
+    EXPECT_EQ(resources.LoadPhysicMaterial("Things/Brick"), nullptr);  // cached as a template first
+
+    const LoadResultPtr template_ = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    const LoadResultPtr material = resources.AsyncLoadMaterial("Looks/Ice", eNormal);
+    EXPECT_EQ(material->assetType(), typeid(Material));
+    app.Frames(4);
+    EXPECT_NE(std::dynamic_pointer_cast<Template>(template_->asset()), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<Material>(material->asset()), nullptr);
+    EXPECT_EQ(std::static_pointer_cast<Material>(material->asset())->GetColor(), kIce);
+    EXPECT_EQ(resources.LoadMaterial("Looks/Ice"), material->asset());
+
+    auto& ball = SceneObject::Create("Ball").Add<SphereCollider3D>();
+    ball.SetMaterial(*rubber);
+    EXPECT_EQ(ball.friction, 0.9f);
+    EXPECT_EQ(ball.bounciness, 0.8f);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(Hub, AGivenBackResultIsHandedOutAgainAfterTheTick) {
+    resources.LoadGameObject("Things/Brick");
+    LoadResultPtr cached = resources.AsyncLoadGameObject("Things/Brick", eHigh);
+    cached->nCustomData = 7;
+    const AsyncResourcesLoadResult* given = cached.get();
+    resources.RecycleLoader(cached);
+    resources.RecycleLoader(std::exchange(cached, nullptr));  // twice, yet it is pooled once
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+
+    app.Frames();
+    const LoadResultPtr again = resources.AsyncLoadGameObject("Things/Tile", eLow);
+    EXPECT_EQ(again.get(), given);
+    EXPECT_EQ(again->m_relativeFile, "things/tile");
+    EXPECT_EQ(again->m_state, LoadState::e_waiting);
+    EXPECT_EQ(again->m_refCount, 1);
+    EXPECT_EQ(again->nCustomData, -1);
+    EXPECT_FALSE(again->m_recycleFlag);
+    EXPECT_EQ(again->asset(), nullptr);
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+}
+
+TEST_F(Hub, AResultGivenBackInFlightIsPooledOnceItsLoadEnds) {
+    resources.LoadGameObject("Things/Brick");
+    LoadResultPtr loading = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    const AsyncResourcesLoadResult* given = loading.get();
+    app.Frames();
+    ASSERT_EQ(loading->m_state, LoadState::e_loading);
+    resources.RecycleLoader(std::exchange(loading, nullptr));
+    app.Frames();
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+
+    while (!resources.GetCache("Things/Tile")) app.Frames();
+    EXPECT_EQ(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+}
+
+TEST_F(Hub, TheCacheForgetsAnAssetByItselfOrAllAtOnce) {
+    Resources::Register<Template>("Things/TileAgain", [] { return Resources::Require<Template>("Things/Tile"); });
+    const TemplatePtr brick = resources.LoadGameObject("Things/Brick");
+    const TemplatePtr tile = resources.LoadGameObject("Things/Tile");
+    EXPECT_EQ(resources.LoadGameObject("Things/TileAgain"), tile);
+
+    resources.UnLoadResource(tile);
+    EXPECT_EQ(resources.GetCache("Things/Tile"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/TileAgain"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/Brick"), brick);
+    resources.UnLoadResource(tile);  // no longer cached: ignored
+    EXPECT_EQ(resources.LoadGameObject("Things/Tile"), tile);
+    EXPECT_EQ(resources.GetCache("Things/Tile"), tile);
+
+    const LoadResultPtr spark = resources.AsyncLoadGameObject("Things/Spark", eNormal);
+    resources.Release();
+    EXPECT_EQ(resources.GetCache("Things/Tile"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/Brick"), nullptr);
+    resources.UnLoadResource(brick);
+    app.Frames(4);
+    EXPECT_EQ(spark->m_state, LoadState::e_loaded);
+    EXPECT_EQ(resources.GetCache("Things/Spark"), spark->asset());
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(Hub, EmptyPathsAreRefusedWithAMessage) {
+    EXPECT_EQ(resources.LoadGameObject(""), nullptr);
+    const LoadResultPtr empty = resources.AsyncLoadGameObject("", eNormal);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->m_state, LoadState::e_invalid);
+    EXPECT_EQ(empty->m_refCount, 1);
+    ResourcesLoader loader;
+    loader.Init({}, {}, 1);
+    loader.UnloadResources(nullptr, false);
+    EXPECT_EQ(app.Errors(), "sync load res by null path\nasync load res by null path\nunloadresources by a null obj\n");
+}
+
 TEST_F(Hub, LoadsStartByPriorityWithinTheLimit) {
-    resources.Init(1);
+    resources.Init({}, {}, 1);
     const auto low = resources.AsyncLoadGameObject("Things/Brick", eLow);
     const auto high = resources.AsyncLoadGameObject("Things/Tile", eHigh);
     const auto laterHigh = resources.AsyncLoadGameObject("Things/Missing", eHigh);
