@@ -2,6 +2,8 @@
 
 #include "core/GameEngine.h"
 #include "core/entity/EntityRenderer.h"
+#include "core/resources/AssetState.h"
+#include "core/resources/AsyncLoadFromResourcesResult.h"
 #include "core/resources/ResourcesLoader.h"
 #include "core/scenepools/ObjectCachePool.h"
 #include "core/scenepools/SimpleObjectPool.h"
@@ -167,6 +169,101 @@ TEST_F(Hub, EmptyPathsAreRefusedWithAMessage) {
     loader.Init({}, {}, 1);
     loader.UnloadResources(nullptr, false);
     EXPECT_EQ(app.Errors(), "sync load res by null path\nasync load res by null path\nunloadresources by a null obj\n");
+}
+
+TEST_F(Hub, NoLoadStartsOrEndsWhileUnusedAssetsAreUnloaded) {
+    const auto unloads = [&] { return app.Logged(LogLevel::Info, "unloadunusedassets do"); };
+    const LoadResultPtr tile = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    app.Frames();
+    ASSERT_EQ(tile->m_state, LoadState::e_loading);
+    resources.UnloadUnusedAssets();
+    for (int frame = 0; frame < 10 && tile->m_state == LoadState::e_loading; ++frame) app.Frames();
+    EXPECT_EQ(tile->m_state, LoadState::e_loaded);
+    EXPECT_EQ(unloads(), 0);  // it waited for the load
+
+    const LoadResultPtr brick = resources.AsyncLoadGameObject("Things/Brick", eNormal);
+    app.Frames();
+    EXPECT_EQ(unloads(), 1);
+    ASSERT_TRUE(AssetState::instance().isUnloadingUnusedAssets());
+    for (int frame = 0; frame < 10 && AssetState::instance().isUnloadingUnusedAssets(); ++frame) {
+        EXPECT_EQ(brick->m_state, LoadState::e_waiting);
+        app.Frames();
+    }
+    app.Frames(4);
+    EXPECT_EQ(brick->m_state, LoadState::e_loaded);
+    EXPECT_EQ(unloads(), 1);
+}
+
+/// An updater whose loads are started and finished by hand.
+struct Updater : testing::Test {
+    Updater() {
+        updater.setMaxLoadingCnt(2);
+        updater.doLoad = [this](const LoadResultPtr& result) {
+            started.push_back(result->m_relativeFile);
+            return result->m_relativeFile != "refused";
+        };
+        updater.updateLoadRet = [this](const LoadResultPtr& result) {
+            if (!std::erase(finishing, result->m_relativeFile)) return false;
+            result->m_state = result->m_relativeFile == "empty" ? LoadState::e_invalid : LoadState::e_loaded;
+            return true;
+        };
+        updater.addToCache = [this](const LoadResultPtr& result) { cached.push_back(result->m_relativeFile); };
+        updater.onLoadFailed = [this](const LoadResultPtr& result) { failed.push_back(result->m_relativeFile); };
+    }
+
+    LoadResultPtr Wait(std::string path, LoadPriority priority) {
+        auto result = std::make_shared<AsyncLoadFromResourcesResult>();
+        result->m_relativeFile = std::move(path);
+        result->m_loadPriority = priority;
+        updater.insertWait(result);
+        return result;
+    }
+
+    TestApp app;
+    AsyncLoaderUpdater updater;
+    std::vector<std::string> started, finishing, cached, failed;
+};
+
+TEST_F(Updater, HigherPrioritiesStartFirstAndEqualOnesInTurnWithinTheLimit) {
+    for (const char* path : {"low1", "low2"}) Wait(path, eLow);
+    Wait("high1", eHigh);
+    Wait("normal", eNormal);
+    Wait("high2", eHigh);
+    EXPECT_EQ(updater.LoadingCount(), 5u);
+    updater.OnUpdate();
+    EXPECT_THAT(started, testing::ElementsAre("high1", "high2"));
+    updater.OnUpdate();
+    EXPECT_EQ(started.size(), 2u);  // both slots are still taken
+
+    finishing = {"high2"};
+    updater.OnUpdate();
+    EXPECT_EQ(started.size(), 2u);  // the freed slot is taken at the next tick
+    updater.OnUpdate();
+    EXPECT_THAT(started, testing::ElementsAre("high1", "high2", "normal"));
+    EXPECT_THAT(cached, testing::ElementsAre("high2"));
+    EXPECT_EQ(updater.LoadingCount(), 4u);
+}
+
+TEST_F(Updater, ALoadThatCannotStartOrEndsEmptyLeavesThePendingLoads) {
+    const LoadResultPtr refused = Wait("refused", eNormal);
+    const LoadResultPtr empty = Wait("empty", eNormal);
+    const LoadResultPtr fine = Wait("fine", eNormal);
+    updater.OnUpdate();
+    EXPECT_EQ(refused->m_state, LoadState::e_invalid);
+    EXPECT_EQ(updater.FindPending("refused"), nullptr);
+    EXPECT_EQ(empty->m_state, LoadState::e_loading);
+    EXPECT_EQ(fine->m_state, LoadState::e_loading);
+    EXPECT_EQ(app.Errors(), "load asset failed ! path : refused\n");
+
+    finishing = {"empty", "fine"};
+    AssetState::instance().setIsLoadingAsset(true);
+    updater.OnUpdate();
+    EXPECT_EQ(empty->m_state, LoadState::e_invalid);
+    EXPECT_EQ(fine->m_state, LoadState::e_loaded);
+    EXPECT_THAT(failed, testing::ElementsAre("refused", "empty"));
+    EXPECT_THAT(cached, testing::ElementsAre("fine"));
+    EXPECT_EQ(updater.LoadingCount(), 0u);
+    EXPECT_FALSE(AssetState::instance().isLoadingAsset());
 }
 
 TEST_F(Hub, LoadsStartByPriorityWithinTheLimit) {

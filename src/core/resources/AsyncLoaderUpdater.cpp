@@ -57,7 +57,7 @@ void AsyncLoaderUpdater::traversalLoaders() {
             _Fail(result);
         }
     }
-    if (hasFinished && _queryProcessingMap.empty()) AssetState::instance().isLoadingAsset = false;
+    if (hasFinished && _queryProcessingMap.empty()) AssetState::instance().setIsLoadingAsset(false);
 }
 
 void AsyncLoaderUpdater::_Fail(const LoadResultPtr& result) {

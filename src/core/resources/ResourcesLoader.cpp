@@ -105,7 +105,7 @@ bool ResourcesLoader::doLoad(const LoadResultPtr& result) {
         if (result->m_recycleFlag) addToRecycle(result);
         return false;
     }
-    AssetState::instance().isLoadingAsset = true;
+    AssetState::instance().setIsLoadingAsset(true);
     return true;
 }
 

@@ -56,7 +56,7 @@ void ResourcesManager::OnUpdate() {
     AssetState& state = AssetState::instance();
     if (_todoUnloadUnusedAssetsFlag && state.canUnloadUnuseAssets()) {
         Log::Info("unloadunusedassets do {}", Time::FrameCount());
-        state.unloadOp = Resources::UnloadUnused();
+        state._unloadOp = Resources::UnloadUnused();
         _todoUnloadUnusedAssetsFlag = false;
     }
     if (state.isUnloadingUnusedAssets()) return;  // nothing starts, ends or is served during an unload
