@@ -22,7 +22,7 @@ public:
     /// Usable at once, with the default limit of loads in flight.
     ResourcesManager();
 
-    /// Makes a new loader, with an empty cache.
+    /// Makes a new loader, with an empty cache; loads that the earlier one had pending never finish.
     void Init(std::string_view innerPath = {}, std::string_view outerPath = {},
               int maxLoadingCnt = AsyncLoaderUpdater::kDefaultMaxLoadingCnt);
 
