@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "FrameTimes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -25,23 +25,6 @@ HexBoard CrowdedBoard(bool leavesOneCell) {
     }
     if (leavesOneCell) board.erase(74);
     return board;
-}
-
-/// Also reports the slowest frames, since a hitch hides in a mean.
-template <class Frame>
-void TimeEachFrame(benchmark::State& state, Frame frame) {
-    using Watch = std::chrono::steady_clock;
-    frame();
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Watch::now();
-        frame();
-        times.push_back(std::chrono::duration<double, std::milli>(Watch::now() - start).count());
-    }
-    std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["worst_ms"] = times.back();
 }
 
 IVec2 ScreenOf(const benchmark::State& state) {
