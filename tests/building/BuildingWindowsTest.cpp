@@ -6,11 +6,13 @@
 #include "building/data/BuildingDB.h"
 #include "building/economy/GlobalOperater.h"
 #include "building/economy/GoldEarningLvManager.h"
+#include "building/economy/MoreCoinsCalculator.h"
 #include "building/economy/PlayerLvManager.h"
 #include "building/save/BuildingGuideManager.h"
 #include "building/ui/BuildingHostingPanel.h"
 #include "building/ui/BuildingMainUIPanel.h"
 #include "building/ui/BuildingState.h"
+#include "building/ui/MoreCoinsPanel.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "core/helpers/Saturate.h"
 #include "desktop/DesktopAdNetwork.h"
@@ -128,6 +130,26 @@ TEST_F(BuildingWindows, AnUpgradeThatCostsTooMuchOffersCoinsByTheMergeGamesLevel
     }
 }
 
+TEST_F(BuildingWindows, TheCoinsForAVideoWaitForAVideo) {
+    BuildingGame& play = Enter();
+    DesktopAdNetwork::Installed().hasAdvertisements = false;
+    auto* offer = WindowMgr::instance().OpenUI<MoreCoinsPanel>(WindowAssetName::BuildingMoreCoinsPanelAds);
+    ASSERT_TRUE(offer);
+    play.Wait(0.5f);
+    EXPECT_FALSE(offer->btnClaim->IsInteractable());
+    DesktopAdNetwork::Installed().hasAdvertisements = true;
+    play.Wait(0.5f);
+    EXPECT_TRUE(offer->btnClaim->IsInteractable());
+    const int coins = GlobalOperater::coin();
+    const int reward = MoreCoinsCalculator::instance().GetGoldValue();
+    play.Tap("BtnClaim");
+    play.WatchAd();
+    play.Wait(3);
+    EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingMoreCoinsPanelAds));
+    EXPECT_GE(GlobalOperater::coin() - coins, reward);
+    EXPECT_EQ(MoreCoinsCalculator::instance().CountToday(), 1);
+}
+
 TEST_F(BuildingWindows, AnUpgradeAtItsLastLevelIsGreyAndTapsDoNothing) {
     BuildingGame& play = Enter({.progress = 100, .workerCntLv = SiteSetup::kHighest});
     GlobalOperater::setCoin(Saturate::kMax);
@@ -152,6 +174,7 @@ TEST_F(BuildingWindows, WelcomeBackPaysOnceThriceForAVideoAndPlainlyWhenItFails)
         SCOPED_TRACE(fmt::format("{} {}", button, failsToShow));
         BuildingGame& play = Enter();
         play.LeaveAndReturn(60);
+        play.Wait(1);
         const auto* welcome =
             dynamic_cast<BuildingHostingPanel*>(WindowMgr::instance().Find(WindowAssetName::BuildingHostingPanel));
         ASSERT_TRUE(welcome);
@@ -229,6 +252,39 @@ TEST_F(BuildingWindows, AGuideStepThatThePlayerHasOutgrownIsSkipped) {
     EXPECT_TRUE(play.CanTap("GuideWorkerCntLvUp/Btn"));
 }
 
+TEST_F(BuildingWindows, OnlyABeginnerIsPointedAtThePlayButtonAndOnlyAfterAWhile) {
+    for (const int bestBall : {1, 50}) {
+        BuildingGame& play = Enter({.progress = 100}, [&] { Prefs::SetInt("BestLockBallCfgId", bestBall); });
+        const Ref<SceneObject> arrow = MainWindow().playArrowObj;
+        play.Wait(2);
+        EXPECT_FALSE(arrow->IsActive()) << bestBall;
+        play.Wait(2);
+        EXPECT_EQ(arrow->IsActive(), bestBall == 1) << bestBall;
+        game.reset();
+    }
+}
+
+TEST_F(BuildingWindows, AFinishedBuildingOffersTheWaysToItsNeighboursAndBackToWork) {
+    BuildingGame& play = Enter({.building = 3, .progress = 100});
+    const struct {
+        int building;
+        bool hasPrevious;
+        bool hasNext;
+    } cases[] = {{1, false, true}, {2, true, true}};
+    for (const auto& [building, hasPrevious, hasNext] : cases) {
+        SCOPED_TRACE(building);
+        ASSERT_TRUE(BuildingManager::instance().ChangeBuindingSceneTo(building));
+        play.WaitUntilEntered();
+        play.Wait(1);
+        EXPECT_TRUE(play.CanTap("btnNextBuilding"));
+        EXPECT_TRUE(play.CanTap("BtnBack"));
+        EXPECT_FALSE(play.CanTap("btnWorkers"));
+        EXPECT_EQ(play.CanTap("btnPrv"), hasPrevious);
+        EXPECT_EQ(play.CanTap("btnNext"), hasNext);
+    }
+    play.Play("tap BtnBack \n wait 4 \n expect scene Building_town_hall");
+}
+
 TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
     BuildingGame& play = Enter({.progress = 100}, [] { Prefs::SetInt("NewBuildingUser", 1); });
     ASSERT_TRUE(play.IsOpen(WindowAssetName::RemoveAdsUI));
@@ -239,7 +295,8 @@ TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
 TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
     BuildingGame& play = Enter();
     const int total = BuildingDB::instance().GetModelOfBuilding(1)->totalElem();
-    SceneObject& widget = BuildingProgressWidget(MainWindow().Object(), {});
+    SceneObject& widget =
+        ShowBuildingProgress(kit::FeatureButton(MainWindow().Object(), "Town", "Building", "", {})).Object();
     for (const auto& [progress, text] : {std::pair{total - 1, "99%"}, std::pair{total, "100%"}}) {
         BuildingRecord().currentBuildingProgress = progress;
         widget.Get<BuildingState>()->Refresh();
@@ -248,6 +305,17 @@ TEST_F(BuildingWindows, TheProgressWidgetShowsAWholeBuildingOnlyWhenItIsWhole) {
         EXPECT_EQ(widget.Get<Animator>()->IsEnabled(),
                   progress == total || GameDataMgr::instance().CanUpgradeBuildingParam());
     }
+}
+
+TEST_F(BuildingWindows, TheHomeWindowsTownCardLeavesAFinishedBuildingForTheOneUnderWay) {
+    BuildingGame& play = Enter({.building = 3, .progress = 100});
+    ASSERT_TRUE(BuildingManager::instance().ChangeBuindingSceneTo(1));
+    play.WaitUntilEntered();
+    play.Wait(1);
+    play.Play("tap BtnHome \n wait 1 \n expect window BuildingGamesPanel \n tap Town \n wait 4");
+    EXPECT_EQ(play.Windows(), std::vector<std::string>{"BuildingMainUI"});
+    play.Play("expect scene Building_town_hall");
+    EXPECT_EQ(play.Errors(), "");
 }
 
 }  // namespace

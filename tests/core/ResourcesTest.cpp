@@ -2,11 +2,16 @@
 
 #include "core/GameEngine.h"
 #include "core/entity/EntityRenderer.h"
+#include "core/resources/AssetState.h"
+#include "core/resources/AsyncLoadFromResourcesResult.h"
+#include "core/resources/ResourcesLoader.h"
 #include "core/scenepools/ObjectCachePool.h"
 #include "core/scenepools/SimpleObjectPool.h"
 #include "core/ui/UIResourcesManager.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/system/Time.h"
 #include "support/TestApp.h"
 
@@ -14,6 +19,9 @@ namespace yard {
 namespace {
 
 using enum LoadPriority;
+
+constexpr Color kGold{1, 0.8f, 0, 1};
+constexpr Color kIce{0.6f, 0.9f, 1, 1};
 
 class Driver : public Component {
 public:
@@ -61,8 +69,205 @@ TEST_F(Hub, RequestsForOnePathShareAResultThatStaysValidForEveryHolder) {
     EXPECT_EQ(resources.LoadMaterial("Things/Brick"), nullptr);
 }
 
+TEST_F(Hub, EachShorthandLoadsItsOwnType) {
+    Resources::Register<Material>("Looks/Gold", [] { return Material::Make("Lit", kGold); });
+    Resources::Register<Material>("Looks/Ice", [] { return Material::Make("Lit", kIce); });
+    Resources::Register<PhysicMaterial>("Surfaces/Rubber", [] { return std::make_shared<PhysicMaterial>(0.9f, 0.8f); });
+
+    EXPECT_EQ(resources.LoadGameObject("Things/Brick")->name, "Brick");
+    EXPECT_EQ(resources.LoadMaterial("looks/GOLD")->GetColor(), kGold);
+    const std::shared_ptr<PhysicMaterial> rubber = resources.LoadPhysicMaterial("Surfaces/Rubber");
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_EQ(rubber->friction, 0.9f);
+    EXPECT_EQ(rubber->bounciness, 0.8f);
+    EXPECT_EQ(resources.GetCache("surfaces/rubber"), rubber);
+    EXPECT_EQ(resources.LoadPhysicMaterial("Things/Brick"), nullptr);  // cached as a template first
+
+    const LoadResultPtr template_ = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    const LoadResultPtr material = resources.AsyncLoadMaterial("Looks/Ice", eNormal);
+    EXPECT_EQ(material->assetType(), typeid(Material));
+    app.Frames(4);
+    EXPECT_NE(std::dynamic_pointer_cast<Template>(template_->asset()), nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<Material>(material->asset()), nullptr);
+    EXPECT_EQ(std::static_pointer_cast<Material>(material->asset())->GetColor(), kIce);
+    EXPECT_EQ(resources.LoadMaterial("Looks/Ice"), material->asset());
+
+    auto& ball = SceneObject::Create("Ball").Add<SphereCollider3D>();
+    ball.SetMaterial(*rubber);
+    EXPECT_EQ(ball.friction, 0.9f);
+    EXPECT_EQ(ball.bounciness, 0.8f);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(Hub, AGivenBackResultIsHandedOutAgainAfterTheTick) {
+    resources.LoadGameObject("Things/Brick");
+    LoadResultPtr cached = resources.AsyncLoadGameObject("Things/Brick", eHigh);
+    cached->nCustomData = 7;
+    const AsyncResourcesLoadResult* given = cached.get();
+    resources.RecycleLoader(cached);
+    resources.RecycleLoader(std::exchange(cached, nullptr));  // twice, yet it is pooled once
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+
+    app.Frames();
+    const LoadResultPtr again = resources.AsyncLoadGameObject("Things/Tile", eLow);
+    EXPECT_EQ(again.get(), given);
+    EXPECT_EQ(again->m_relativeFile, "things/tile");
+    EXPECT_EQ(again->m_state, LoadState::e_waiting);
+    EXPECT_EQ(again->m_refCount, 1);
+    EXPECT_EQ(again->nCustomData, -1);
+    EXPECT_FALSE(again->m_recycleFlag);
+    EXPECT_EQ(again->asset(), nullptr);
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+}
+
+TEST_F(Hub, AResultGivenBackInFlightIsPooledOnceItsLoadEnds) {
+    resources.LoadGameObject("Things/Brick");
+    LoadResultPtr loading = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    const AsyncResourcesLoadResult* given = loading.get();
+    app.Frames();
+    ASSERT_EQ(loading->m_state, LoadState::e_loading);
+    resources.RecycleLoader(std::exchange(loading, nullptr));
+    app.Frames();
+    EXPECT_NE(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+
+    while (!resources.GetCache("Things/Tile")) app.Frames();
+    EXPECT_EQ(resources.AsyncLoadGameObject("Things/Brick", eLow).get(), given);
+}
+
+TEST_F(Hub, TheCacheForgetsAnAssetByItselfOrAllAtOnce) {
+    Resources::Register<Template>("Things/TileAgain", [] { return Resources::Require<Template>("Things/Tile"); });
+    const TemplatePtr brick = resources.LoadGameObject("Things/Brick");
+    const TemplatePtr tile = resources.LoadGameObject("Things/Tile");
+    EXPECT_EQ(resources.LoadGameObject("Things/TileAgain"), tile);
+
+    resources.UnLoadResource(tile);
+    EXPECT_EQ(resources.GetCache("Things/Tile"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/TileAgain"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/Brick"), brick);
+    resources.UnLoadResource(tile);  // no longer cached: ignored
+    EXPECT_EQ(resources.LoadGameObject("Things/Tile"), tile);
+    EXPECT_EQ(resources.GetCache("Things/Tile"), tile);
+
+    const LoadResultPtr spark = resources.AsyncLoadGameObject("Things/Spark", eNormal);
+    resources.Release();
+    EXPECT_EQ(resources.GetCache("Things/Tile"), nullptr);
+    EXPECT_EQ(resources.GetCache("Things/Brick"), nullptr);
+    resources.UnLoadResource(brick);
+    app.Frames(4);
+    EXPECT_EQ(spark->m_state, LoadState::e_loaded);
+    EXPECT_EQ(resources.GetCache("Things/Spark"), spark->asset());
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(Hub, EmptyPathsAreRefusedWithAMessage) {
+    EXPECT_EQ(resources.LoadGameObject(""), nullptr);
+    const LoadResultPtr empty = resources.AsyncLoadGameObject("", eNormal);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->m_state, LoadState::e_invalid);
+    EXPECT_EQ(empty->m_refCount, 1);
+    ResourcesLoader loader;
+    loader.Init({}, {}, 1);
+    loader.UnloadResources(nullptr, false);
+    EXPECT_EQ(app.Errors(), "sync load res by null path\nasync load res by null path\nunloadresources by a null obj\n");
+}
+
+TEST_F(Hub, NoLoadStartsOrEndsWhileUnusedAssetsAreUnloaded) {
+    const auto unloads = [&] { return app.Logged(LogLevel::Info, "unloadunusedassets do"); };
+    const LoadResultPtr tile = resources.AsyncLoadGameObject("Things/Tile", eNormal);
+    app.Frames();
+    ASSERT_EQ(tile->m_state, LoadState::e_loading);
+    resources.UnloadUnusedAssets();
+    for (int frame = 0; frame < 10 && tile->m_state == LoadState::e_loading; ++frame) app.Frames();
+    EXPECT_EQ(tile->m_state, LoadState::e_loaded);
+    EXPECT_EQ(unloads(), 0);  // it waited for the load
+
+    const LoadResultPtr brick = resources.AsyncLoadGameObject("Things/Brick", eNormal);
+    app.Frames();
+    EXPECT_EQ(unloads(), 1);
+    ASSERT_TRUE(AssetState::instance().isUnloadingUnusedAssets());
+    for (int frame = 0; frame < 10 && AssetState::instance().isUnloadingUnusedAssets(); ++frame) {
+        EXPECT_EQ(brick->m_state, LoadState::e_waiting);
+        app.Frames();
+    }
+    app.Frames(4);
+    EXPECT_EQ(brick->m_state, LoadState::e_loaded);
+    EXPECT_EQ(unloads(), 1);
+}
+
+/// An updater whose loads are started and finished by hand.
+struct Updater : testing::Test {
+    Updater() {
+        updater.setMaxLoadingCnt(2);
+        updater.doLoad = [this](const LoadResultPtr& result) {
+            started.push_back(result->m_relativeFile);
+            return result->m_relativeFile != "refused";
+        };
+        updater.updateLoadRet = [this](const LoadResultPtr& result) {
+            if (!std::erase(finishing, result->m_relativeFile)) return false;
+            result->m_state = result->m_relativeFile == "empty" ? LoadState::e_invalid : LoadState::e_loaded;
+            return true;
+        };
+        updater.addToCache = [this](const LoadResultPtr& result) { cached.push_back(result->m_relativeFile); };
+        updater.onLoadFailed = [this](const LoadResultPtr& result) { failed.push_back(result->m_relativeFile); };
+    }
+
+    LoadResultPtr Wait(std::string path, LoadPriority priority) {
+        auto result = std::make_shared<AsyncLoadFromResourcesResult>();
+        result->m_relativeFile = std::move(path);
+        result->m_loadPriority = priority;
+        updater.insertWait(result);
+        return result;
+    }
+
+    TestApp app;
+    AsyncLoaderUpdater updater;
+    std::vector<std::string> started, finishing, cached, failed;
+};
+
+TEST_F(Updater, HigherPrioritiesStartFirstAndEqualOnesInTurnWithinTheLimit) {
+    for (const char* path : {"low1", "low2"}) Wait(path, eLow);
+    Wait("high1", eHigh);
+    Wait("normal", eNormal);
+    Wait("high2", eHigh);
+    EXPECT_EQ(updater.LoadingCount(), 5u);
+    updater.OnUpdate();
+    EXPECT_THAT(started, testing::ElementsAre("high1", "high2"));
+    updater.OnUpdate();
+    EXPECT_EQ(started.size(), 2u);  // both slots are still taken
+
+    finishing = {"high2"};
+    updater.OnUpdate();
+    EXPECT_EQ(started.size(), 2u);  // the freed slot is taken at the next tick
+    updater.OnUpdate();
+    EXPECT_THAT(started, testing::ElementsAre("high1", "high2", "normal"));
+    EXPECT_THAT(cached, testing::ElementsAre("high2"));
+    EXPECT_EQ(updater.LoadingCount(), 4u);
+}
+
+TEST_F(Updater, ALoadThatCannotStartOrEndsEmptyLeavesThePendingLoads) {
+    const LoadResultPtr refused = Wait("refused", eNormal);
+    const LoadResultPtr empty = Wait("empty", eNormal);
+    const LoadResultPtr fine = Wait("fine", eNormal);
+    updater.OnUpdate();
+    EXPECT_EQ(refused->m_state, LoadState::e_invalid);
+    EXPECT_EQ(updater.FindPending("refused"), nullptr);
+    EXPECT_EQ(empty->m_state, LoadState::e_loading);
+    EXPECT_EQ(fine->m_state, LoadState::e_loading);
+    EXPECT_EQ(app.Errors(), "load asset failed ! path : refused\n");
+
+    finishing = {"empty", "fine"};
+    AssetState::instance().setIsLoadingAsset(true);
+    updater.OnUpdate();
+    EXPECT_EQ(empty->m_state, LoadState::e_invalid);
+    EXPECT_EQ(fine->m_state, LoadState::e_loaded);
+    EXPECT_THAT(failed, testing::ElementsAre("refused", "empty"));
+    EXPECT_THAT(cached, testing::ElementsAre("fine"));
+    EXPECT_EQ(updater.LoadingCount(), 0u);
+    EXPECT_FALSE(AssetState::instance().isLoadingAsset());
+}
+
 TEST_F(Hub, LoadsStartByPriorityWithinTheLimit) {
-    resources.Init(1);
+    resources.Init({}, {}, 1);
     const auto low = resources.AsyncLoadGameObject("Things/Brick", eLow);
     const auto high = resources.AsyncLoadGameObject("Things/Tile", eHigh);
     const auto laterHigh = resources.AsyncLoadGameObject("Things/Missing", eHigh);

@@ -45,6 +45,10 @@ struct Claim {
     int factor = 1;
 };
 
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
 struct LevelUpTest : testing::TestWithParam<Claim> {};
 
 TEST_P(LevelUpTest, TheRewardIsPaidOnceWhateverOpensAboveTheWindow) {

@@ -1,4 +1,5 @@
 #include "content/ball/BallContent.h"
+#include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
 #include "content/meta/MetaContent.h"
 #include "content/results/ResultContent.h"
@@ -74,8 +75,10 @@ void BuildBallHud(SceneObject& root) {
     AddScores(root, window);
     AddLevelBar(root, window);
     window.m_btnShop = kit::FeatureButton(root, "Skins", "Shirt", "SKINS", kit::TopLeft(66, -150), 100);
-    window.m_btnBuilding = kit::FeatureButton(root, "Town", "Building", "TOWN", kit::TopRight(-66, -150), 100);
-    BuildItemSlot(root, window.m_wildBall, "WildBall", "wild_ball", "WILD", kit::BottomLeft(84, 88));
+    auto& town = kit::FeatureButton(root, "Town", "Building", "TOWN", kit::TopRight(-66, -150), 100);
+    window.m_btnBuilding = town;
+    ShowBuildingProgress(town);
+    BuildItemSlot(root, window.m_wildBall, "WildBall", "wannengqiu", "WILD", kit::BottomLeft(84, 88));
     BuildItemSlot(root, window.m_autoMerge, "AutoMerge", "cili", "MERGE", kit::BottomRight(-84, 88));
     GiftButton(root, kit::BottomLeft(218, 82));
     window.m_tapPlaneGuide = PlaneHint(root);

@@ -1,4 +1,5 @@
 #include "content/billiards/BilliardsContent.h"
+#include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/InputField.h"
@@ -35,7 +36,9 @@ void BuildTop(BilliardsBallUI& window, SceneObject& top) {
     // The middle stays open for the target ball.
     window.m_txtScore = ScorePlate(top, "SCORE", "Star", -240);
     window.m_txtBestScore = ScorePlate(top, "BEST", "Crown", 240);
-    window.m_btnBuilding = kit::FeatureButton(top, "Building", "Building", "BUILD", kit::TopRight(-168, -50), 80);
+    auto& town = kit::FeatureButton(top, "Building", "Building", "BUILD", kit::TopRight(-168, -50), 80);
+    window.m_btnBuilding = town;
+    ShowBuildingProgress(town);
 }
 
 struct Tool {

@@ -1,3 +1,4 @@
+#include "content/building/ui/BuildingWindows.h"
 #include "content/hex/HexContent.h"
 #include "content/kit/Kit.h"
 #include "content/meta/MetaContent.h"
@@ -37,7 +38,9 @@ void BuildTop(HexUI& window, SceneObject& top) {
     window.m_txtNextLevel = LevelMedal(top, "NextLevel", 204, "RoundViolet");
     window.m_txtScore = ScorePlate(top, "SCORE", "Star", -226);
     window.m_txtBestScore = ScorePlate(top, "BEST", "Crown", 226);
-    window.m_btnBuilding = kit::FeatureButton(top, "Building", "Building", "BUILD", {-298, 272}, 96);
+    auto& town = kit::FeatureButton(top, "Building", "Building", "BUILD", {-298, 272}, 96);
+    window.m_btnBuilding = town;
+    ShowBuildingProgress(town);
     window.m_btnShop = kit::FeatureButton(top, "Skins", "Shirt", "SKINS", {298, 272}, 96);
 }
 

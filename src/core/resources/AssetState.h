@@ -6,12 +6,18 @@
 
 namespace yard {
 
-struct AssetState : Singleton<AssetState> {
-    bool isUnloadingUnusedAssets() const { return unloadOp && !unloadOp->isDone; }
-    bool canUnloadUnuseAssets() const { return !isLoadingAsset && !isUnloadingUnusedAssets(); }
+class AssetState : public Singleton<AssetState> {
+public:
+    bool isLoadingAsset() const { return _isLoadingAsset; }
+    void setIsLoadingAsset(bool isLoading) { _isLoadingAsset = isLoading; }
+    bool isUnloadingUnusedAssets() const { return _unloadOp && !_unloadOp->isDone; }
+    bool canUnloadUnuseAssets() const { return !_isLoadingAsset && !isUnloadingUnusedAssets(); }
 
-    bool isLoadingAsset = false;
-    std::shared_ptr<ResourceRequest> unloadOp;
+    /// The running unload of unused assets, or null.
+    std::shared_ptr<ResourceRequest> _unloadOp;
+
+private:
+    bool _isLoadingAsset = false;
 };
 
 }  // namespace yard

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/resources/AsyncLoadResult.h"
+#include "core/resources/AsyncResourcesLoadResult.h"
 #include "engine/scene/Ref.h"
 
 namespace yard {

@@ -3,6 +3,7 @@
 #include "core/access/InstanceGetter.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 
 namespace yard {
 

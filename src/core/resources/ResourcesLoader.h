@@ -1,39 +1,45 @@
 // Loads from the engine's resource store and caches by path, in any letter case.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <unordered_map>
 
-#include "core/pools/StackObjPool.h"
 #include "core/resources/AsyncLoaderUpdater.h"
+#include "core/resources/ResourcesLoaderBase.h"
 
 namespace yard {
 
-class ResourcesLoader {
+class ResourcesLoader final : public ResourcesLoaderBase {
 public:
-    void Init(std::size_t maxLoadingCnt) { m_updater.maxLoadingCnt = maxLoadingCnt; }
+    using ResourcesLoaderBase::AsyncLoadResources;
+    using ResourcesLoaderBase::LoadResources;
 
-    /// Null when the asset is missing, or is being loaded asynchronously.
-    std::shared_ptr<Asset> LoadResources(std::string_view relativeFile, std::type_index assetType);
-    /// Never null. Requests for a path that is pending share one result.
-    LoadResultPtr AsyncLoadResources(std::string_view relativeFile, std::type_index assetType, LoadPriority priority);
-    std::shared_ptr<Asset> GetCache(std::string_view relativeFile);
-    /// The result is reused once its load has ended, but only if nobody else holds it by then.
-    void RecycleLoader(const LoadResultPtr& ret);
-    /// Drops the asset from the cache.
-    void UnloadResources(const std::shared_ptr<Asset>& obj);
-    /// Empties the cache; loads under way still finish.
-    void Release() { m_relativeFileToAsset.clear(); }
-    void OnUpdate();
+    /// The folders are not kept: the store is addressed by path and type alone.
+    void Init(std::string_view innerPath, std::string_view outerPath, int maxLoadingCnt) override;
+    /// Null when the asset is missing, or is being loaded asynchronously. The extension is ignored.
+    std::shared_ptr<Asset> LoadResources(std::string_view relativeFile, std::string_view ext,
+                                         std::type_index assetType) override;
+    /// Requests for a path that is pending share one result, whatever type or priority they name.
+    LoadResultPtr AsyncLoadResources(std::string_view relativeFile, std::string_view ext, std::type_index assetType,
+                                     LoadPriority priority) override;
+    /// Drops the asset from the cache, without destroying it; `unloadAB` is ignored.
+    void UnloadResources(const std::shared_ptr<Asset>& obj, bool unloadAB) override;
+    void OnUpdate() override;
+    /// A result whose load is pending is handed to the pool once the load has ended.
+    void RecycleLoader(const LoadResultPtr& ret) override;
+    /// Empties the cache; loads under way still finish and are cached.
+    void Release() override;
+    std::shared_ptr<Asset> GetCache(std::string_view relativeFile) override;
 
 private:
-    static constexpr std::size_t kMaxPooledResults = 100;
+    bool doLoad(const LoadResultPtr& result);
+    bool updateLoadRet(const LoadResultPtr& result);
+    void addToCache(const std::string& relativeFile, const std::shared_ptr<Asset>& asset);
+    LoadResultPtr _TakeResult();
 
-    void _AddToRecycle(const LoadResultPtr& ret);
-
-    AsyncLoaderUpdater m_updater;
+    AsyncLoaderUpdater m_loadUpdatrer;
     std::unordered_map<std::string, std::shared_ptr<Asset>> m_relativeFileToAsset;
-    std::vector<LoadResultPtr> m_toRecycle;
-    StackObjPool<AsyncLoadResult, LoadResultPtr> m_pool{kMaxPooledResults};
+    std::unordered_map<std::shared_ptr<Asset>, std::string> m_assetToRelativeFile;
     /// Reused, so that a look into the cache allocates nothing.
     std::string m_cacheKey;
 };

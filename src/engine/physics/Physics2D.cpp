@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/physics/Solver2D.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 namespace yard {
 namespace {
 
-constexpr int kVelocityIterations = 10;
-constexpr int kPositionIterations = 6;
 /// Box2D refuses a shape with no area, which an object scaled to nothing would give.
 constexpr float kLeastExtent = 0.01f;
 

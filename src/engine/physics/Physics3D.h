@@ -8,6 +8,7 @@
 
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/PhysicMaterial.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -90,6 +91,11 @@ public:
     Body3D* AttachedBody() const { return Object().Get<Body3D>(); }
     /// The size of the upright box around it in the world.
     Vec3 BoundsSize();
+    /// Takes the material's friction and bounciness; later changes to the material are not followed.
+    void SetMaterial(const PhysicMaterial& material) {
+        friction = material.friction;
+        bounciness = material.bounciness;
+    }
 
     Vec3 center{0};
     bool isTrigger = false;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/resources/Resources.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -110,6 +111,26 @@ TEST_F(PhysicsTest, AFastSphereReboundsFromAThinWall) {
     EXPECT_NEAR(body.Velocity().x, -60 * 0.855f, 1);
     EXPECT_EQ(sphere.Position().y, 0);
     EXPECT_THAT(witness.seen, ElementsAre("touch Wall"));
+}
+
+TEST_F(PhysicsTest, ASharedPhysicMaterialGivesItsBounceToEveryColliderThatTakesIt) {
+    Resources::Register<PhysicMaterial>("Surfaces/Rubber", [] { return std::make_shared<PhysicMaterial>(0, 0.9f); });
+    const auto rubber = Resources::Load<PhysicMaterial>("surfaces/rubber");
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_EQ(Resources::Load<PhysicMaterial>("Surfaces/Rubber"), rubber);
+    root.AddChild("Wall", {5, 0, 0}).Add<BoxCollider3D>(Vec3(0.2f, 10, 10)).SetMaterial(*rubber);
+    SceneObject& bouncy = Sphere(Vec3(0));
+    bouncy.Get<Collider3D>()->SetMaterial(*rubber);
+    SceneObject& dull = Sphere({0, 0, 3});
+    for (SceneObject* sphere : {&bouncy, &dull}) {
+        Body3D& body = *sphere->Get<Body3D>();
+        body.frozen = Freeze::PositionY;
+        body.AddImpulse({60, 0, 0});
+    }
+    app.Wait(0.5f);
+    EXPECT_NEAR(bouncy.Get<Body3D>()->Velocity().x, -60 * 0.81f, 1);
+    EXPECT_NEAR(dull.Get<Body3D>()->Velocity().x, 0, 1);
+    EXPECT_EQ(bouncy.Get<Collider3D>()->friction, 0);
 }
 
 TEST_F(PhysicsTest, AKinematicBodyTripsTriggersThenFallsWhenReleased) {

@@ -5,9 +5,11 @@
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/PlaneCtr2048.h"
 #include "games/ball/balls/Ball.h"
+#include "games/ball/balls/BallPooMgr.h"
 #include "games/ball/balls/BallSpawner.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
+#include "support/LoggedEvents.h"
 
 namespace yard {
 namespace {
@@ -48,6 +50,18 @@ Ball& BallOf(int id) {
         if (ball->id() == id) return *ball;
     }
     throw std::runtime_error(fmt::format("no {} on the board", id));
+}
+
+TEST(BallPool, ABallPutBackTwiceIsHandedOutOnce) {
+    BallGame game({.board = {{3, {0, 0.46f}}}});
+    Ball& ball = BallOf(3);
+    ball.SetBallState(BallState::ClearBall);
+    // As a late actor that still held the ball would.
+    BallPooMgr::instance().AddToPool(ball);
+    game.Wait(0.3f);
+    const int model = ball.m_modelId;
+    EXPECT_EQ(BallPooMgr::instance().GetBallFromPool(model), &ball);
+    EXPECT_EQ(BallPooMgr::instance().GetBallFromPool(model), nullptr);
 }
 
 TEST(BallPlane, OnePlaneIsOneUseHoweverFastItIsTapped) {
@@ -112,6 +126,51 @@ TEST(BallAutoMerge, APairThatLostABallIsLeftAloneAndNothingIsStuck) {
     ExpectOnBoard(again);
     ExpectOnBoard(*threes[1]);
     EXPECT_THAT(BoardIds(), ElementsAre(2, 3, 3, 6, 7));
+    ExpectOneBoard(game);
+}
+
+TEST(BallIron, ItVanishesAtItsFirstContactAndKicksTheBoardUpOnce) {
+    // A 6 and an 11 are as large as the iron ball; it falls onto both at once.
+    BallGame game({.board = {{6, {-0.6f, 0.6f}}, {11, {0.6f, 0.6f}}, {2, {2.7f, 0.4f}}}});
+    BallGameMgr::instance().SpawnNewBall(10000);
+    ASSERT_TRUE(game.WaitForBall());
+    ASSERT_EQ(BallGameMgr::instance().currentBall()->id(), 10000);
+    const float before = BallOf(2).Object().Position().y;
+    game.DropAt(0);
+    float highest = before;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Frames();
+        highest = std::max(highest, BallOf(2).Object().Position().y);
+    }
+    EXPECT_GT(highest, before + 1);
+    EXPECT_EQ(BallGamDataMgr::instance().ballBiData().m_useIronBallTimes, 1);
+    EXPECT_THAT(TracedParameters("IronBall"), testing::SizeIs(1));
+    game.Wait(3);
+    EXPECT_THAT(BoardIds(), ElementsAre(2, 6, 11));
+    ExpectOneBoard(game);
+}
+
+TEST(BallWild, ItBecomesTheNumberItMeetsAndVanishesWithAnotherSpecialBall) {
+    BallGame game({.board = {}});
+    const auto letGo = [&](int id) {
+        BallGameMgr::instance().SpawnNewBall(id);
+        ASSERT_TRUE(game.WaitForBall());
+        game.DropAt(-2);
+        game.Wait(1.5f);
+    };
+    const auto uses = [] { return BallGamDataMgr::instance().ballBiData().m_useWildBallTimes; };
+    letGo(10001);
+    EXPECT_THAT(BoardIds(), ElementsAre(10001));
+    EXPECT_EQ(uses(), 0) << "the floor is no ball";
+    // Each of two that meet applies the rule: both go, each counting its use.
+    letGo(10001);
+    EXPECT_THAT(BoardIds(), testing::IsEmpty());
+    EXPECT_EQ(uses(), 2);
+    letGo(10001);
+    letGo(3);
+    EXPECT_THAT(BoardIds(), ElementsAre(4));
+    EXPECT_EQ(uses(), 3);
+    EXPECT_EQ(BallSave().score(), 3);
     ExpectOneBoard(game);
 }
 

@@ -1,3 +1,4 @@
+// The ball game's save: what outlives a lost or damaged board, and what comes back after a quit.
 #include <gmock/gmock.h>
 
 #include "engine/system/Prefs.h"
@@ -39,6 +40,10 @@ struct LostBoard {
     const char* name;
     std::optional<std::string> text;
 };
+
+void PrintTo(const LostBoard& board, std::ostream* out) {
+    *out << board.name;
+}
 
 struct BallSaveTest : testing::TestWithParam<LostBoard> {};
 

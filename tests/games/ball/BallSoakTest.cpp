@@ -29,24 +29,33 @@ struct Milestones {
     }
 };
 
-struct DISABLED_BallSoak : testing::TestWithParam<int> {};
+constexpr int kSeeds = 5;
 
-TEST_P(DISABLED_BallSoak, TheBotPlaysHalfAnHourWithoutAnError) {
-    BallGame game({.absent = {"ballList", "nextBallId"}, .seed = std::uint64_t(GetParam())});
+/// On a fresh save.
+BallSetup NewPlayer(int seed) {
+    return {.absent = {"ballList", "nextBallId"}, .seed = std::uint64_t(seed)};
+}
+
+void PlayTheBot(int seed) {
+    BallGame game(NewPlayer(seed));
     Milestones seen;
     const float start = Time::Now();
     for (float played = 0; played < 30 * kMinute; played = Time::Now() - start) {
         RunBot(game, kLook);
-        seen.Look(played);
+        seen.Look(Time::Now() - start);
     }
     const BallGameData& data = BallSave();
     fmt::print(
         "seed {}: first level-up after {:.0f} s, first stage after {:.0f} s; after 30 min level {}, stage {}, "
         "best stage {}, score {}, best score {}\n",
-        GetParam(), seen.firstLevelUp, seen.firstStage, data.level(), data.lockBallCfgId(), data.bestUnlockBallCfgId(),
+        seed, seen.firstLevelUp, seen.firstStage, data.level(), data.lockBallCfgId(), data.bestUnlockBallCfgId(),
         data.score(), data.bestScore());
-    EXPECT_EQ(game.Errors(), "");
-    EXPECT_GE(data.bestUnlockBallCfgId(), 3);
+    EXPECT_EQ(game.Errors(), "") << "seed " << seed;
+    EXPECT_GE(data.bestUnlockBallCfgId(), 3) << "seed " << seed;
+}
+
+TEST(DISABLED_BallSoak, TheBotPlaysHalfAnHourOnFiveSeedsWithoutAnError) {
+    for (int seed = 1; seed <= kSeeds; ++seed) PlayTheBot(seed);
 }
 
 /// Lets each ball go at once, anywhere, takes every reward as it stands and turns every offer down.
@@ -60,24 +69,26 @@ void PlayCarelessly(BallGame& game) {
     game.Wait(0.1f);
 }
 
-TEST_P(DISABLED_BallSoak, CarelessPlayEndsARunWithinSomeTenMinutes) {
-    BallGame game({.absent = {"ballList", "nextBallId"}, .seed = std::uint64_t(GetParam())});
+void PlayCarelesslyToTheEnd(int seed) {
+    BallGame game(NewPlayer(seed));
     Milestones seen;
     const float start = Time::Now();
     for (float played = 0; seen.runEnd < 0 && played < 30 * kMinute; played = Time::Now() - start) {
         PlayCarelessly(game);
-        seen.Look(played);
+        seen.Look(Time::Now() - start);
     }
     fmt::print("seed {}: a careless run ends after {:.1f} min at stage {}, level {}; first level-up after {:.0f} s\n",
-               GetParam(), seen.runEnd / kMinute, BallSave().lockBallCfgId(), BallSave().level(), seen.firstLevelUp);
-    EXPECT_GT(seen.runEnd, 2 * kMinute);
-    EXPECT_LT(seen.runEnd, 15 * kMinute);
-    EXPECT_GT(seen.firstLevelUp, 0);
-    EXPECT_LT(seen.firstLevelUp, kMinute);
-    EXPECT_EQ(game.Errors(), "");
+               seed, seen.runEnd / kMinute, BallSave().lockBallCfgId(), BallSave().level(), seen.firstLevelUp);
+    EXPECT_GT(seen.runEnd, 2 * kMinute) << "seed " << seed;
+    EXPECT_LT(seen.runEnd, 15 * kMinute) << "seed " << seed;
+    EXPECT_GT(seen.firstLevelUp, 0) << "seed " << seed;
+    EXPECT_LT(seen.firstLevelUp, kMinute) << "seed " << seed;
+    EXPECT_EQ(game.Errors(), "") << "seed " << seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, DISABLED_BallSoak, testing::Range(1, 6));
+TEST(DISABLED_BallSoak, CarelessPlayEndsARunWithinSomeTenMinutes) {
+    for (int seed = 1; seed <= kSeeds; ++seed) PlayCarelesslyToTheEnd(seed);
+}
 
 }  // namespace
 }  // namespace yard

@@ -21,20 +21,18 @@ void RegisterBuildingWindows() {
     Resources::Register<Material>(MaterialDefine::UIGuide, [] { return Material::Make("Spotlight"); });
 }
 
-SceneObject& BuildingProgressWidget(SceneObject& parent, kit::Place place) {
-    constexpr float kSide = 128;
-    SceneObject& widget = kit::Node(parent, "BuildingState", place, Vec2(kSide));
-    auto& state = widget.Add<BuildingState>();
-    const std::string atlas(BallAtlasMgr::BallMainAtlas);
-    state.m_imgBg = kit::Picture(widget, "bg", atlas + "/jianzao_anniu_blue", {}, Vec2(kSide));
-    state.m_imgIcon = kit::Icon(widget, "icon", "Building", {0, 10}, kSide * 0.8f);
-    state.m_txtProgress = kit::Outlined(widget, "progress", "0%", kit::Bottom(0, 4), 30, kWhite, kit::kInk, kSide);
+BuildingState& ShowBuildingProgress(kit::KitButton& button) {
+    SceneObject& face = kit::FaceOf(button);
+    auto& state = face.Add<BuildingState>();
+    state.m_imgBg = *face.Get<Image>();
+    state.m_imgIcon = kit::IconOf(button);
+    state.m_txtProgress = kit::LabelOf(button);
     state.m_txtProgress->SetMarkup(true);
-    state.m_upgradeTip = kit::RedDot(widget, "upgradeTip", kit::TopRight(-6, -6), 36).Object();
+    state.m_upgradeTip = kit::RedDot(face, "upgradeTip", kit::TopRight(-2, -2), 30).Object();
     auto bounce = std::make_shared<Clip>(1.2f, WrapMode::Loop);
     bounce->Scale("", {{0, Vec3(1)}, {0.3f, Vec3(1.1f)}, {0.6f, Vec3(1)}});
-    state.m_animator = widget.Add<Animator>().AddState("bounce", bounce);
-    return widget;
+    state.m_animator = face.Add<Animator>().AddState("bounce", bounce);
+    return state;
 }
 
 }  // namespace yard

@@ -1,10 +1,12 @@
 // The building world's windows.
 #pragma once
 
+#include "content/kit/Buttons.h"
 #include "content/kit/Nodes.h"
 
 namespace yard {
 
+class BuildingState;
 class BuildingTopUI;
 class SceneObject;
 
@@ -16,7 +18,8 @@ void RegisterBuildingPopups();
 void RegisterBuildingList();
 /// The coins, the player's level and the settings, across the top of `parent`.
 BuildingTopUI& TopBar(SceneObject& parent);
-/// The merge games' view of the building under construction.
-SceneObject& BuildingProgressWidget(SceneObject& parent, kit::Place place);
+/// Turns a merge game's round button to the town into its view of the building under way: the building's icon
+/// coloured up to its progress, and the percentage in place of the caption.
+BuildingState& ShowBuildingProgress(kit::KitButton& button);
 
 }  // namespace yard

@@ -127,9 +127,9 @@ void AddGuide(SceneObject& root, BuildingMainUIPanel& window) {
     SceneObject& guide = kit::Node(root, "guide");
     auto& overlay = guide.Add<Guide4BuildingMainUI>();
     window.guideOnBuildingMainUI = overlay;
-    overlay.bg = kit::Backdrop(guide, kit::kDim);
-    overlay.tapSpeedUp = Node(guide, "GuideTapSpeedUp", {0, 60}, {420, 420}, "Tap anywhere to make the workers hurry!",
-                              {0, 300}, {30, -40});
+    overlay.bg = kit::Backdrop(guide, WithAlpha(kit::kDim, 0.85f));
+    overlay.tapSpeedUp = Node(guide, "GuideTapSpeedUp", {0, 60}, {420, 420},
+                              "Tap the building site to make the workers hurry!", {0, 300}, {30, -40});
     overlay.playerLvUp = Node(guide, "GuidePlayerLvUp", kit::TopLeft(150, -58), {250, 90},
                               "You have gone up a level! Collect your coins.", {210, -130}, {20, -20});
     overlay.workerCntLvUp = Node(guide, "GuideWorkerCntLvUp", kit::Bottom(-232, 100), {230, 190},

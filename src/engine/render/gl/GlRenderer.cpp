@@ -11,6 +11,9 @@ namespace yard {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
+/// A software renderer starts to fill pixels only at a flush. Handing it the triangles in batches lets its threads fill
+/// while the next batch is set up; smaller batches made frames slower, since each flush also stores every pixel.
+constexpr std::size_t kTrianglesPerFlush = 20'000;
 
 void Enable(GLenum feature, bool isOn) {
     isOn ? glEnable(feature) : glDisable(feature);
@@ -117,6 +120,8 @@ void GlRenderer::_DrawScene(const Camera& camera, const RenderTexture& target) {
     };
     if (std::ranges::any_of(m_painter.Calls(), needsDepth)) Clear(GL_DEPTH_BUFFER_BIT);
     _DrawCalls({target.Size(), camera.ViewMatrix(), camera.ProjectionMatrix()});
+    // What this camera drew is filled in while the next is set up.
+    _HandOn(kTrianglesPerFlush);
     if (isMultisampled) CopyPixels(drawn, m_resources.BindTarget(target), target.Size());
 }
 
@@ -158,8 +163,16 @@ void GlRenderer::_DrawCalls(const Pass& pass) {
         call.mesh ? m_resources.Bind(*call.mesh) : m_painted.Bind();
         glDrawElements(GL_TRIANGLES, call.range.count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(call.range.first * sizeof(Index)));
+        _HandOn(call.range.count / 3);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::_HandOn(std::size_t triangles) {
+    m_trianglesUnflushed += triangles;
+    if (m_trianglesUnflushed < kTrianglesPerFlush) return;
+    glFlush();
+    m_trianglesUnflushed = 0;
 }
 
 const GlProgram* GlRenderer::_UseMaterial(const Material& material, const Texture* texture, const Pass& pass) {

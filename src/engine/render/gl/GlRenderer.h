@@ -33,6 +33,8 @@ private:
     void _DrawBackdrop(const Camera& camera, IVec2 size);
     void _DrawInUnitSpace(IVec2 size);
     void _DrawCalls(const Pass& pass);
+    /// Counts the triangles drawn, and flushes once there are enough for a batch.
+    void _HandOn(std::size_t triangles);
     const GlProgram* _UseMaterial(const Material& material, const Texture* texture, const Pass& pass);
     void _SetCamera(const GlProgram& program, const Pass& pass) const;
     void _SetClip(const std::optional<Rect>& clip, const Pass& pass) const;
@@ -45,6 +47,7 @@ private:
     MaterialPtr m_sky = Material::Make("Unlit");
     std::shared_ptr<RenderTexture> m_picture;
     std::shared_ptr<RenderTexture> m_effectSource;
+    std::size_t m_trianglesUnflushed = 0;
 };
 
 }  // namespace yard

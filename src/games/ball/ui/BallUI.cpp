@@ -152,7 +152,7 @@ void BallUI::OnBtnAutoMerge() {
 }
 
 void BallUI::OnBtnWildBall() {
-    if (ItemCount(BallGlobalConfigMgr::WildBallItemId) <= 0) return _OfferVideo("wild_ball", &BallUI::PlayWildBallAd);
+    if (ItemCount(BallGlobalConfigMgr::WildBallItemId) <= 0) return _OfferVideo("wannengqiu", &BallUI::PlayWildBallAd);
     if (!_SpendItem(BallGlobalConfigMgr::WildBallItemId, BallGlobalConfigMgr::m_wildBallId)) return;
     UpdateWildBall();
     AudioMgr::instance().PlayGameAudio(AudioAssetName::BallProp);
