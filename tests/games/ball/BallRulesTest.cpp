@@ -1,6 +1,7 @@
 // The record's rules for a merge, a level, the difficulty and the planes, on the running game.
 #include <gmock/gmock.h>
 
+#include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
 
@@ -68,6 +69,17 @@ TEST_F(BallRulesTest, AWarningPlaneHoldsTheNextPlanesBack) {
     EXPECT_EQ(data.ignorDeathPlaneCount(), 3);
     EXPECT_EQ(data.mergeBallPlane(), 3);
     EXPECT_TRUE(rules.UpdateWarningPlaneData());
+}
+
+TEST(BallLargestTest, TwoOfTheLargestBallStayAsTheyAre) {
+    // On the last stage, whose target is below the largest ball.
+    const float radius = Ball::RadiusOfModel(11);
+    BallGame game({.board = {{40, {-radius, radius}}, {40, {radius, radius}}}, .prefs = {{"lockBallCfgId", 30}}});
+    ASSERT_EQ(BoardBalls().size(), 2u);
+    game.Wait(3);
+    ASSERT_EQ(BoardBalls().size(), 2u);
+    for (const Ball* ball : BoardBalls()) EXPECT_EQ(ball->id(), 40);
+    EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ void Ball::OnCollisionEnterBall(Collider2D& collider) {
     _Land(collider.Object());
     Ball* other = Of(collider);
     if (m_mergingFlag || !other || other->id() != id() || other->m_mergingFlag) return;
+    // The largest ball has nothing to become: a pair of them stays.
+    if (!BallConfigManager::instance().GetConfig(id() + 1)) return;
 
     // The pair meets where the chain can go on; failing that, at the lower ball.
     const bool otherStays =
