@@ -86,10 +86,15 @@ bool IronSourceSDKMgr::isRewardedVideoAvailable() const {
 }
 
 void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback callback) {
+    // Once its video has closed, a waiting caller hears what it has earned so far.
+    if (m_rewardVideoCallback && m_endvideoSuc) _FinishVideo(m_rewardVideoSuc);
+    if (m_rewardVideoCallback) {
+        // The video on its way is another caller's, who waits for its answer.
+        if (callback) callback(false);
+        return;
+    }
     m_rewardVideoSuc = false;
     m_endvideoSuc = false;
-    m_lateRewardWait.Cancel();
-    if (std::exchange(m_rewardVideoCallback, nullptr)) RestoreSound();
 
     if (isRewardedVideoAvailable()) {
         m_rewardVideoCallback = std::move(callback);

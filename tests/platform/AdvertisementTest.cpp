@@ -101,16 +101,31 @@ TEST_F(AdvertisementTest, TheWaitForALateRewardRunsOnRealTimeAndBelongsToOneVide
     ShowVideo();
     Report(RewardedVideoEnded);
     app.Wait(0.6f);
-    ShowVideo();  // drops the video before, and its wait
+    ShowVideo();  // answers the video before, and ends its wait
+    EXPECT_THAT(answers, ElementsAre(true, false));
     app.Wait(2);
     Report(RewardedVideoEnded);
     app.Wait(0.9f);
     Report(RewardedVideoClosed);
-    EXPECT_THAT(answers, ElementsAre(true));
-    app.Wait(0.2f);
     EXPECT_THAT(answers, ElementsAre(true, false));
+    app.Wait(0.2f);
+    EXPECT_THAT(answers, ElementsAre(true, false, false));
     app.Wait(2);
-    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers.size(), 3u);
+}
+
+TEST_F(AdvertisementTest, AVideoAskedForWhileAnotherIsToBeWatchedTakesNoAnswerFromIt) {
+    StartSilent();
+    // As when a window's video button and the ball game's plane ask in one moment.
+    std::vector<bool> second;
+    ShowVideo();
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-second", [&](bool result) { second.push_back(result); });
+    EXPECT_THAT(second, ElementsAre(false));
+    Report(RewardedVideoRewarded);
+    Report(RewardedVideoClosed);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_THAT(second, ElementsAre(false));
+    EXPECT_EQ(TracedParameters("RewardVideoStart").size(), 1u);
 }
 
 TEST_F(AdvertisementTest, ACallbackMayAskForTheNextVideoAndAnOwnerMayBeGone) {

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/system/Prefs.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "gamedata/BagDataMgr.h"
+#include "gamedata/GameDataMgr.h"
 #include "support/Game.h"
 #include "support/bots/Bot.h"
 
@@ -14,6 +17,24 @@ constexpr float kLongestWithoutButton = 30;
 Vec2 AnyPoint(Game& game) {
     const Vec2 share{game.dice.Float(), game.dice.Float()};
     return share * Vec2(Screen::Size());
+}
+
+/// What the player holds never falls below nothing, whatever was tapped.
+void CheckHoldings() {
+    std::vector<std::pair<std::string, int>> held = {{"coins", GameDataMgr::instance().gameData().coin()}};
+    for (const int item : {BagDataMgr::DIAMOND_ITEM_ID, BagDataMgr::kWildBallItemId, BagDataMgr::kAutoMergeItemId,
+                           BagDataMgr::kHammerItemId, BagDataMgr::kRefreshItemId}) {
+        held.emplace_back(fmt::format("item {}", item), BagDataMgr::instance().GetItemCnt(item));
+    }
+    // Read as stored, since reading the wheel's own count may hand out tickets.
+    for (const std::string_view key : {"raffleTicket", "multipleTimesTicket"}) {
+        const auto stored = Prefs::All().find(key);
+        const auto* count = stored == Prefs::All().end() ? nullptr : std::get_if<std::int64_t>(&stored->second);
+        if (count) held.emplace_back(key, static_cast<int>(*count));
+    }
+    for (const auto& [what, count] : held) {
+        if (count < 0) throw std::runtime_error(fmt::format("{} {} held", count, what));
+    }
 }
 
 void DoAnything(Game& game, const std::vector<Game::Target>& buttons) {
@@ -49,6 +70,7 @@ void RunMonkey(Game& game, float seconds) {
         }
         DoAnything(game, buttons);
         game.Frames(game.dice.Int(1, 12));
+        CheckHoldings();
     }
     game.App().SetFocus(true);
 }
