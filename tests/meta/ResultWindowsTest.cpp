@@ -4,6 +4,7 @@
 #include "building/BuildingManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
@@ -93,6 +94,18 @@ TEST(LevelUp, AClaimThatMeetsNoTriggerRowMeetsNoOffer) {
     EXPECT_FALSE(game.IsOpen(Window::BallGameLevelUpUI));
     EXPECT_EQ(Coins(), before + FirstLevelUpCoins());
     EXPECT_EQ(Prefs::GetInt("ClickNoThanksTime"), 2);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(LevelUp, OverAWindowThatStopsTimeTheWindowStillComesInPaysAndCloses) {
+    BallGame game(kLevelUpAtOnce);
+    OpenLevelUp(game, 1);
+    Time::SetScale(0);
+    const int before = Coins();
+    game.Play("wait 4.5 \n tap Claim \n wait 3");
+    EXPECT_FALSE(game.IsOpen(Window::BallGameLevelUpUI));
+    EXPECT_GT(Coins(), before);
+    Time::SetScale(1);
     EXPECT_EQ(game.Errors(), "");
 }
 

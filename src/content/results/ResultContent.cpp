@@ -20,7 +20,10 @@ SceneObject& RewardCard(RewardWindow& window, Vec2 size) {
     auto entrance = std::make_shared<Clip>(0.5f);
     entrance->Scale("", {{0, Vec3(0.4f)}, {0.4f, Vec3(1), Ease::OutBack}});
     entrance->Euler("", {{0, {0, 0, 9}}, {0.25f, {0, 0, -3}}, {0.5f, Vec3(0)}});
-    window.m_animRoot = card.Add<Animator>().AddState("enter", entrance);
+    // On real time, like every motion of these windows: the skin shop stops time, and they may open over it.
+    Animator& entering = card.Add<Animator>().AddState("enter", entrance);
+    entering.usesRealTime = true;
+    window.m_animRoot = entering;
 
     const kit::Pill total = kit::CurrencyPill(root, "Total", "Coin", kit::Top(-108, -56), 180);
     window.m_imgCoin = total.icon.Object();
@@ -39,7 +42,9 @@ kit::KitButton& VideoClaimButton(SceneObject& card, std::string_view text, kit::
     auto wiggle = std::make_shared<Clip>(1.6f, WrapMode::Loop);
     wiggle->Scale("Face", {{0, Vec3(1)}, {0.25f, Vec3(1.08f)}, {0.7f, Vec3(1)}});
     wiggle->Euler("Face", {{0, Vec3(0)}, {0.15f, {0, 0, 3}}, {0.35f, {0, 0, -3}}, {0.55f, {0, 0, 2}}, {0.7f, Vec3(0)}});
-    button.Object().Add<Animator>().AddState("attention", wiggle).SetEnabled(false);
+    Animator& attention = button.Object().Add<Animator>().AddState("attention", wiggle);
+    attention.usesRealTime = true;
+    attention.SetEnabled(false);
     return button;
 }
 

@@ -11,6 +11,7 @@ ParticleSystemFly& CoinStream(SceneObject& parent, Between speed, float size) {
     SceneObject& stream = parent.AddChild("Stream");
     stream.Add<ParticleSystem>(ParticleSettings{
         .playsOnEnable = false,
+        .usesRealTime = true,
         .bursts = {{80}},
         .shape = EmitShape::Circle,
         .lifetime = {0.8f, 1.15f},
@@ -33,6 +34,7 @@ GoldParticleSystem& CoinBurst(SceneObject& parent, kit::Place place) {
     burst.duration = 1.15f;
     burst.m_particleSystem_bomb = root.AddChild("Flash").Add<ParticleSystem>(ParticleSettings{
         .playsOnEnable = false,
+        .usesRealTime = true,
         .bursts = {{16}},
         .shape = EmitShape::Circle,
         .lifetime = {0.3f, 0.55f},

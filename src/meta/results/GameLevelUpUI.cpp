@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/Saturate.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
@@ -33,7 +34,8 @@ void GameLevelUpUI::OnFirstFrame() {
     m_txtLevel->SetText(std::to_string(m_rules->Level()));
     _SetReward(m_rules->LevelUpReward());
     m_btnClaim->Object().SetActive(false);
-    Delay(kPlainClaimDelay, [this] {
+    // Counted on real time, so that the plain claim comes also while time stands still under the window.
+    Tweens::Value(*this, 0.0f, 1.0f, kPlainClaimDelay, [](float) {}).UseRealTime().OnComplete([this] {
         StartClaimAnim(*m_btnClaimx2);
         RevealButton(*m_btnClaim);
     });

@@ -19,7 +19,7 @@ constexpr int kFlyingCoins = 50;
 void RevealButton(Button& button) {
     button.Object().SetActive(true);
     button.Object().SetLocalScale(0);
-    Tweens::Scale(button.Object(), Vec3(1), kRevealSeconds);
+    Tweens::Scale(button.Object(), Vec3(1), kRevealSeconds).UseRealTime();
 }
 
 void RewardWindow::Init(WindowAssetName name, const Args& param) {

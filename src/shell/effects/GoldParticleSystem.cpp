@@ -29,8 +29,10 @@ GoldParticleSystem& GoldParticleSystem::SetParticleSystem(const SceneObject* ori
     for (const auto& stream : _Streams()) SetParticleSystemFly(*stream, target, RealParticleNum(particleNum));
     m_particleSystem_bomb->Object().SetActive(true);
     m_particleSystem_bomb->Play();
-    m_finishCall.Cancel();
-    m_finishCall = Delay(duration, [this] { OnFinish(); });
+    if (m_finishCall) m_finishCall->Kill();
+    // Coins fly on real time, so that a reward pays out also while time stands still under its window.
+    m_finishCall =
+        Tweens::Value(*this, 0.0f, 1.0f, duration, [](float) {}).UseRealTime().OnComplete([this] { OnFinish(); });
     return *this;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace yard {
@@ -35,7 +36,7 @@ private:
         return {m_particleSystemFly_01, m_particleSystemFly_02, m_particleSystemFly_03};
     }
 
-    TaskHandle m_finishCall;
+    Ref<Tween> m_finishCall;
 };
 
 }  // namespace yard
