@@ -27,6 +27,11 @@ HexBoard CrowdedBoard(bool leavesOneCell) {
     return board;
 }
 
+/// Drawn frames at 720 x 1280 and on a tall screen.
+void OnBothScreens(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("tall")->Arg(0)->Arg(1)->Iterations(kFramesDrawn)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 IVec2 ScreenOf(const benchmark::State& state) {
     return state.range(0) ? IVec2{1080, 2340} : IVec2{720, 1280};
 }
@@ -40,13 +45,7 @@ void HexFullBoardFrame(benchmark::State& state) {
         DrawFrame();
     });
 }
-BENCHMARK(HexFullBoardFrame)
-    ->ArgName("tall")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(kFramesDrawn)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HexFullBoardFrame)->Apply(OnBothScreens);
 
 /// The last empty cell, with the waiting move swung to and fro over the crowded board.
 void HexDragOverCrowdedBoardFrame(benchmark::State& state) {
@@ -64,13 +63,7 @@ void HexDragOverCrowdedBoardFrame(benchmark::State& state) {
     });
     Input::FeedButton(from, false);
 }
-BENCHMARK(HexDragOverCrowdedBoardFrame)
-    ->ArgName("tall")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(kFramesDrawn)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HexDragOverCrowdedBoardFrame)->Apply(OnBothScreens);
 
 }  // namespace
 }  // namespace yard

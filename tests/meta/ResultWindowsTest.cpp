@@ -102,7 +102,9 @@ TEST(LevelUp, OverAWindowThatStopsTimeTheWindowStillComesInPaysAndCloses) {
     OpenLevelUp(game, 1);
     Time::SetScale(0);
     const int before = Coins();
-    game.Play("wait 4.5 \n tap Claim \n wait 3");
+    game.Play("wait 4.5");
+    TestApp::KeepPicture("levelup");
+    game.Play("tap Claim \n wait 3");
     EXPECT_FALSE(game.IsOpen(Window::BallGameLevelUpUI));
     EXPECT_GT(Coins(), before);
     Time::SetScale(1);
