@@ -4,6 +4,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "FrameTimes.h"
 #include "core/events/GameEventMgr.h"
 #include "engine/physics/BareCircles2D.h"
 #include "engine/physics/Physics2D.h"
@@ -106,16 +107,11 @@ BENCHMARK(BallGameFrame)->Iterations(kFramesTimed)->UseRealTime()->Unit(benchmar
 void BallGameFrameDrawn(benchmark::State& state) {
     FullTubeGame game;
     state.counters["balls"] = double(BoardBalls().size());
-    std::vector<double> each;
-    for (auto _ : state) {
-        const auto start = Watch::now();
-        PlayOneFrame(game, int(each.size()));
+    int frame = 0;
+    TimeEachFrame(state, [&] {
+        PlayOneFrame(game, frame++);
         DrawFrame();
-        each.push_back(Milliseconds(start));
-    }
-    std::ranges::sort(each);
-    state.counters["median_ms"] = each[each.size() / 2];
-    state.counters["p99_ms"] = each[each.size() * 99 / 100];
+    });
 }
 BENCHMARK(BallGameFrameDrawn)->Iterations(kFramesDrawn)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -28,16 +29,42 @@ std::vector<Pixel> Premultiplied(std::span<const Pixel> straight) {
     return pixels;
 }
 
+/// Halves a picture by averaging each block of two by two; an odd last row or column joins the block beside it.
+std::vector<Pixel> HalfSize(const std::vector<Pixel>& pixels, IVec2 size, IVec2 half) {
+    std::vector<Pixel> smaller(std::size_t(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const int y0 = std::min(2 * y, size.y - 1);
+        const int y1 = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x) {
+            const int x0 = std::min(2 * x, size.x - 1);
+            const int x1 = std::min(2 * x + 1, size.x - 1);
+            const auto at = [&](int px, int py) { return glm::uvec4(pixels[std::size_t(py) * size.x + px]); };
+            const glm::uvec4 sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+            smaller[std::size_t(y) * half.x + x] = Pixel((sum + 2u) / 4u);
+        }
+    }
+    return smaller;
+}
+
+/// The smaller copies are made here rather than by the device: the software renderer compiles a program for that on
+/// first use, which cost a frame of up to 80 ms in the middle of play.
 void UploadTexture(const Texture& texture) {
-    const std::vector<Pixel> pixels = Premultiplied(texture.Pixels());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    std::vector<Pixel> pixels = Premultiplied(texture.Pixels());
+    IVec2 size = texture.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.empty() ? nullptr : pixels.data());
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    int level = 0;
+    for (; texture.hasMipmaps && !pixels.empty() && level < kLastMipLevel && size != IVec2(1); ++level) {
+        const IVec2 half = glm::max(size / 2, 1);
+        pixels = HalfSize(pixels, size, half);
+        size = half;
+        glTexImage2D(GL_TEXTURE_2D, level + 1, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
