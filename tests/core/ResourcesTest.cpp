@@ -314,6 +314,8 @@ TEST_F(Hub, ThePoolIgnoresASecondReturnAndDestroysStrangers) {
     EXPECT_EQ(pool.curCacheCount(), 1);
     EXPECT_EQ(pool.Instantiate("Things/Brick", false, true), brick.Get());
     EXPECT_TRUE(brick->IsActiveInScene());
+    EXPECT_EQ(pool.Instantiate(TemplatePtr(), true), nullptr);
+    EXPECT_EQ(app.Errors(), "ori obj is null\n");
 }
 
 TEST_F(Hub, OverflowPurgesThePoolAndUnloadsWhatIsNotInUse) {

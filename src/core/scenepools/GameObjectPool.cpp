@@ -26,11 +26,14 @@ SceneObject* GameObjectPool::Instantiate(std::string_view path, bool syncCreate,
 }
 
 SceneObject* GameObjectPool::Instantiate(const TemplatePtr& ori, bool regInPool) {
+    if (!ori) {
+        Log::Error("ori obj is null");
+        return nullptr;
+    }
     try {
-        if (!ori) throw std::invalid_argument("no template");
         return &_Take(ori, regInPool);
     } catch (const std::exception& error) {
-        Log::Error("Instantiate obj ({}) fail err: {}", ori ? ori->name : "ori obj is null", error.what());
+        Log::Error("Instantiate obj ({}) fail err: {}", ori->name, error.what());
         return nullptr;
     }
 }
