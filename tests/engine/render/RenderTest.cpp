@@ -230,7 +230,7 @@ TEST_F(RenderTest, MergedBricksLookTheSameWithoutTheirInnerFaces) {
     }
     std::size_t indices = 0;
     for (const Painter painter = Painted(); const auto& call : painter.Calls()) indices += call.range.count;
-    EXPECT_EQ(indices, 600 * kQuadIndices.size());
+    EXPECT_LT(indices, 600 * kQuadIndices.size()) << "neighbours of one colour are laid as one face";
     const TexturePtr together = Capture();
     int different = 0;
     for (int i = 0; i < 100 * 100; ++i) {
@@ -240,6 +240,40 @@ TEST_F(RenderTest, MergedBricksLookTheSameWithoutTheirInnerFaces) {
 
     merged.Clear();
     EXPECT_EQ(Painted().Calls().size(), 1000u);
+}
+
+TEST_F(RenderTest, MergedBricksShareAFaceOnlyWhereTheirPictureRepeats) {
+    const MeshPtr cube = MeshBuilder().Box(Vec3(1)).Build();
+    root.SetEuler({25, 35, 0});
+    struct Case {
+        bool repeats;
+        std::size_t quads;  // a wall of 4 x 3 x 1 has 38 outer faces
+    };
+    for (const Case& test : {Case{true, 6}, Case{false, 38}}) {
+        auto picture = std::make_shared<Texture>(IVec2(4), kWhite);
+        picture->SetPixel({0, 0}, kRed);
+        picture->SetPixel({3, 3}, kBlue);
+        picture->repeats = test.repeats;
+        const MaterialPtr material = Material::Make("Matte", kWhite, picture);
+        SceneObject& wall = root.AddChild("Wall");
+        for (int i = 0; i < 12; ++i) {
+            wall.AddChild("Brick", Vec3(i % 4 - 1.5f, i / 4 - 1, 0)).Add<MeshRenderer>(cube, material);
+        }
+        const TexturePtr apart = Capture();
+        wall.Add<MergedMeshes>().Add(wall);
+
+        std::size_t indices = 0;
+        for (const Painter painter = Painted(); const auto& call : painter.Calls()) indices += call.range.count;
+        EXPECT_EQ(indices, test.quads * kQuadIndices.size()) << "repeats: " << test.repeats;
+        const TexturePtr together = Capture();
+        int different = 0;
+        for (int i = 0; i < 100 * 100; ++i) {
+            different += !Near(apart->GetPixel({i % 100, i / 100}), together->GetPixel({i % 100, i / 100}));
+        }
+        EXPECT_LT(different, 30) << "repeats: " << test.repeats;
+        wall.Destroy();
+        app.Frames();
+    }
 }
 
 TEST_F(RenderTest, ParticlesBurstFallAndDieWithoutTouchingTheGamesRandomNumbers) {

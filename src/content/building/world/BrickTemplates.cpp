@@ -34,6 +34,8 @@ float WindowBrightness(Vec2 uv) {
 TexturePtr GrayTexture(float (*brightness)(Vec2 uv)) {
     auto texture = std::make_shared<Texture>(IVec2(kTextureSize));
     texture->hasMipmaps = true;
+    // Merged walls stretch one face over a row of bricks and repeat the picture.
+    texture->repeats = true;
     for (int y = 0; y < kTextureSize; ++y) {
         for (int x = 0; x < kTextureSize; ++x) {
             texture->SetPixel({x, y}, {Vec3(brightness((Vec2(x, y) + 0.5f) / float(kTextureSize))), 1});

@@ -11,7 +11,8 @@
 namespace yard {
 
 /// Lives on the root of the standing objects, which may itself still move. An addition rebuilds only the chunks that
-/// it touches. Plain boxes merge best, since their faces meet whole; give them their bevel by a texture.
+/// it touches. Plain boxes merge best, since their faces meet whole; give them their bevel by a texture. Where that
+/// texture repeats, a row of alike faces is laid as one, the picture repeated once a face.
 class MergedMeshes : public Drawable {
 public:
     /// Takes over the drawing of the opaque, single-material mesh renderers of `standing` and its active descendants,
