@@ -48,6 +48,8 @@ public:
         Ratings _RateComponents();
 
         QualityLv m_currentHardWareLv = QualityLv::medium;
+        /// Not asked for: the tier does not depend on it.
+        int m_currentApiLevel = -1;
     };
 
     /// Applies the stored tier, or else the detected one.

@@ -7,16 +7,30 @@
 
 namespace yard {
 
+void TextNumberEffect::OnWake() {
+    textGoldNum = Object().Get<Text>();
+}
+
+void TextNumberEffect::SetFormat(std::string format) {
+    m_Format = std::move(format);
+    isFormat = true;
+}
+
+// A roll that is still under way starts over from the new start.
 void TextNumberEffect::SetText(int startNum, int endNum) {
     if (tweener) tweener->Kill();
     _Show(startNum);
-    tweener = Tweens::Value(*this, startNum, endNum, duration, [this](int value) { _Show(value); })
+    m_goldNum = endNum;
+    tweener = Tweens::Value(*this, value, m_goldNum, duration, [this](int number) { _Show(number); })
                   .SetEase(Ease::Linear)
                   .OnComplete([this] { onComplete.Raise(); });
 }
 
-void TextNumberEffect::_Show(int value) {
-    if (Text* textGoldNum = Object().Get<Text>()) textGoldNum->SetText(fmt::format(fmt::runtime(m_Format), value));
+void TextNumberEffect::_Show(int number) {
+    value = number;
+    if (!textGoldNum) textGoldNum = Object().Get<Text>();
+    if (!textGoldNum) return;
+    textGoldNum->SetText(isFormat ? fmt::format(fmt::runtime(m_Format), number) : std::to_string(number));
 }
 
 }  // namespace yard

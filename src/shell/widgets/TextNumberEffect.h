@@ -8,22 +8,29 @@
 
 namespace yard {
 
+class Text;
 class Tween;
 
 class TextNumberEffect : public Component {
 public:
-    /// With one placeholder, "{0}", for the number.
-    void SetFormat(std::string format) { m_Format = std::move(format); }
+    /// With one placeholder, "{0}", for the number; kept for every later roll.
+    void SetFormat(std::string format);
     void SetText(int startNum, int endNum);
 
     float duration = 0.6f;
     Signal<> onComplete;
 
 private:
-    void _Show(int value);
+    void OnWake() override;
+    void _Show(int number);
 
-    std::string m_Format = "{0}";
+    Ref<Text> textGoldNum;
+    int m_goldNum = 0;
     Ref<Tween> tweener;
+    /// The number shown now.
+    int value = 0;
+    bool isFormat = false;
+    std::string m_Format;
 };
 
 }  // namespace yard

@@ -1,3 +1,4 @@
+#include "core/helpers/EnumName.h"
 #include "engine/system/Device.h"
 #include "platform/PlatformFixture.h"
 #include "platform/sdk/QKSDK.h"
@@ -171,6 +172,51 @@ TEST_F(SdkTest, FocusChangesAreNetworkEventsUnderTheCommonAttributes) {
         EXPECT_EQ(attrs["app_id"], "mergeyard");
         EXPECT_EQ(attrs["extra"], 1);
     }
+}
+
+TEST_F(SdkTest, OnlyLoginsResetsAndSwitchesTouchTheTelemetryAndOnlyAPaidOrderIsAPayment) {
+    Start();
+    app.Frames(2);
+    std::vector<std::string> heard;
+    sdk.AddPassportHandler([&](QKPassportHandlerType type, const QKPassportResult& result) {
+        heard.push_back(fmt::format("{} {}", EnumName(type), result.Code));
+    });
+    sdk.AddPaymentHandler([&](QKPaymentHandlerType type, const QKPaymentResult& result) {
+        heard.push_back(fmt::format("{} {}", EnumName(type), result.Code));
+    });
+    auto kpisFrom = [&, seen = LoggedKpis().size()]() mutable {
+        app.Frames();
+        const std::vector<std::string> all = LoggedKpis();
+        return std::vector(all.begin() + static_cast<std::ptrdiff_t>(std::exchange(seen, all.size())), all.end());
+    };
+    const auto passport = [](const char* type, int code, const char* clientId) {
+        return fmt::format(R"({{"type":"{}","result":{{"code":{},"user":{{"clientId":"{}","isNew":true}}}}}})", type,
+                           code, clientId);
+    };
+
+    Send("PassportCallback", passport("Bind", 0, "bound"));
+    EXPECT_THAT(kpisFrom(), IsEmpty());
+    Send("PassportCallback", passport("0", 0, "fresh"));
+    EXPECT_THAT(kpisFrom(), ElementsAre("login", "new_user"));
+    Send("PassportCallback", passport("Switch", 7, "refused"));
+    EXPECT_THAT(kpisFrom(), IsEmpty());
+    EXPECT_EQ(app.Logged(LogLevel::Info, "Set ClientId to RUM : bound"), 0);
+    EXPECT_EQ(app.Logged(LogLevel::Info, "Set ClientId to RUM : fresh"), 1);
+    EXPECT_EQ(app.Logged(LogLevel::Info, "Set ClientId to RUM : refused"), 1);
+
+    const auto payment = [](const char* type, int code, int order) {
+        return fmt::format(R"({{"type":"{}","result":{{"code":{},"message":"m","order":{{"orderId":"o{}",)"
+                           R"("productId":"elsewhere"}}}}}})",
+                           type, code, order);
+    };
+    Send("PaymentCallback", payment("Restore", 0, 1));
+    EXPECT_THAT(kpisFrom(), IsEmpty());
+    Send("PaymentCallback", payment("Pay", 3, 2));
+    EXPECT_THAT(kpisFrom(), IsEmpty());
+    Send("PaymentCallback", payment("Pay", 0, 3));
+    EXPECT_THAT(kpisFrom(), ElementsAre("payment"));
+    EXPECT_THAT(heard, ElementsAre("Bind 0", "Login 0", "Switch 7", "Restore 0", "Pay 3", "Pay 0"));
+    EXPECT_EQ(app.Errors(), "");
 }
 
 }  // namespace
