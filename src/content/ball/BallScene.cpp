@@ -29,6 +29,8 @@ void AddCamera(SceneObject& root) {
     camera.isMain = true;
     camera.fieldOfView = 26.1f;
     camera.designAspect = 720.0f / 1280;
+    // The tube stays tucked under the heads-up display; a taller screen gains room below its floor.
+    camera.keepsTop = true;
     // Everything here is a picture with soft edges of its own.
     camera.smoothsEdges = false;
 }

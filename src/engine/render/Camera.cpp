@@ -46,24 +46,39 @@ Vec2 Camera::HalfView(float distance) const {
     return {height * aspect, height};
 }
 
+Vec2 Camera::ViewCenter(float distance) const {
+    const float aspect = Aspect();
+    if (!keepsTop || !designAspect || aspect >= *designAspect) return Vec2(0);
+    const float half = HalfView(distance).y;
+    return {0, half * aspect / *designAspect - half};
+}
+
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
 }
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfView(nearPlane);
-    return isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    const Vec2 center = ViewCenter(nearPlane);
+    if (isOrthographic) {
+        const Vec2 low = center - half, high = center + half;
+        return glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane);
+    }
+    Mat4 projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    // Built here, since the library's left-handed frustum moves a view that is off the axis the wrong way.
+    projection[2][0] = -center.x / half.x;
+    projection[2][1] = -center.y / half.y;
+    return projection;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
-    const Vec2 half = HalfView(std::abs(seen.z) < kSmallestView ? kSmallestView : seen.z);
-    return {(Vec2(seen) / half + 1.0f) * 0.5f * PixelSize(), seen.z};
+    const float distance = std::abs(seen.z) < kSmallestView ? kSmallestView : seen.z;
+    return {((Vec2(seen) - ViewCenter(distance)) / HalfView(distance) + 1.0f) * 0.5f * PixelSize(), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 across = (Vec2(point) / PixelSize() * 2.0f - 1.0f) * HalfView(point.z);
+    const Vec2 across = (Vec2(point) / PixelSize() * 2.0f - 1.0f) * HalfView(point.z) + ViewCenter(point.z);
     return Object().Position() + Object().Rotation() * Vec3(across, point.z);
 }
 

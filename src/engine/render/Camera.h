@@ -48,6 +48,8 @@ public:
     float Aspect() const;
     /// Half the visible width and height at that distance ahead.
     Vec2 HalfView(float distance = 1) const;
+    /// Where the middle of the view lies off the camera's axis, at that distance.
+    Vec2 ViewCenter(float distance = 1) const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
@@ -66,6 +68,9 @@ public:
     /// The width over height that the two sizes above were chosen for. When set, a taller screen sees more height
     /// instead of less width.
     std::optional<float> designAspect;
+    /// With `designAspect`, a taller screen sees its added height all below what the sizes were chosen for, so that
+    /// the top of the picture stays where it was designed to be.
+    bool keepsTop = false;
     float nearPlane = 0.3f;
     float farPlane = 1000;
     /// Cameras with a greater depth draw later.

@@ -153,17 +153,24 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnATallScreen) {
     camera.isOrthographic = false;
     camera.designAspect = 1;
     camera.fieldOfView = 90;
-    EXPECT_NEAR(camera.WorldToScreen({10, 0, 0}).x, 100, 0.01f);
-
-    camera.Object().SetEuler({10, -15, 5});
     AddSquare({3, 4, 0}, kRed);
     AddSquare({300, 0, 0}, kRed);
-    const Vec3 onScreen = camera.WorldToScreen({3, 4, 0});
-    const Ray ray = camera.ScreenPointToRay(onScreen);
-    EXPECT_TRUE(Near(Seen({3, 4}), kRed));
-    EXPECT_TRUE(Near({camera.ScreenToWorld(onScreen), 0}, {3, 4, 0, 0}));
-    EXPECT_TRUE(Near({ray.At(-ray.origin.z / ray.direction.z), 0}, {3, 4, 0, 0}));
-    EXPECT_EQ(Painted().Calls().size(), 1u) << "what is out of view is not drawn";
+    for (const bool keepsTop : {false, true}) {
+        SCOPED_TRACE(keepsTop ? "keeps the top" : "centred");
+        camera.keepsTop = keepsTop;
+        camera.Object().SetEuler({0, 0, 0});
+        EXPECT_NEAR(camera.WorldToScreen({10, 0, 0}).x, 100, 0.01f);
+        // The designed view reaches 10 up; the width shows 5 pixels a unit.
+        EXPECT_NEAR(camera.WorldToScreen({0, 9, 0}).y, keepsTop ? 195 : 145, 0.01f);
+
+        camera.Object().SetEuler({10, -15, 5});
+        const Vec3 onScreen = camera.WorldToScreen({3, 4, 0});
+        const Ray ray = camera.ScreenPointToRay(onScreen);
+        EXPECT_TRUE(Near(Seen({3, 4}), kRed));
+        EXPECT_TRUE(Near({camera.ScreenToWorld(onScreen), 0}, {3, 4, 0, 0}));
+        EXPECT_TRUE(Near({ray.At(-ray.origin.z / ray.direction.z), 0}, {3, 4, 0, 0}));
+        EXPECT_EQ(Painted().Calls().size(), 1u) << "what is out of view is not drawn";
+    }
 }
 
 TEST_F(RenderTest, EveryShaderCompilesAndOwnMaterialsStayApart) {
