@@ -1,6 +1,8 @@
 // Where two equal balls meet: the chain decides before the height does.
 #include <gmock/gmock.h>
 
+#include "core/events/GameEventMgr.h"
+#include "engine/system/Time.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
@@ -58,6 +60,29 @@ TEST(BallMerge, ThePairMeetsWhereTheChainCanGoOnThoughItIsHigher) {
     // The new 4 goes on into a 5 with the one beside it, as the next link of the chain.
     EXPECT_EQ(WaitForNew(game, 5, before).combo, 2);
     EXPECT_EQ(game.Errors(), "");
+}
+
+struct ComboCase {
+    int stayedCombo;
+    float age;
+    int combo;
+};
+
+TEST(BallMerge, AChainGoesOnOnlyWithinHalfASecondOfItsLastLink) {
+    const float r = Ball::RadiusOfModel(6);
+    for (const ComboCase test : {ComboCase{2, 0.4f, 3}, ComboCase{2, 0.6f, 1}, ComboCase{0, 0.1f, 1}}) {
+        SCOPED_TRACE(fmt::format("combo {} made {} s ago", test.stayedCombo, test.age));
+        BallGame game({.board = {{6, {0, r}}}});
+        Ball& stayed = *BoardBalls().at(0);
+        stayed.m_combo = test.stayedCombo;
+        stayed.m_comboTime = Time::Now() - test.age;
+        const int scoreBefore = BallSave().score();
+        GameEventMgr::instance().FireEvent(GameEventType::MergerBall, {Ref<Ball>(&stayed)});
+        const Merged seven = WaitForNew(game, 7, {&stayed});
+        EXPECT_EQ(seven.combo, test.combo);
+        EXPECT_EQ(BallSave().score() - scoreBefore, test.combo * 6);
+        EXPECT_EQ(game.Errors(), "");
+    }
 }
 
 }  // namespace
