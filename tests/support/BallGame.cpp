@@ -26,9 +26,10 @@ std::string BoardText(const std::vector<BoardBall>& board) {
     return nlohmann::json{{"m_listBalls", balls}}.dump();
 }
 
-AppConfig ConfigFor(std::uint64_t seed) {
+AppConfig ConfigFor(const BallSetup& setup) {
     AppConfig config = TestApp::DefaultConfig();
-    config.seed = seed;
+    config.screenSize = setup.screen;
+    config.seed = setup.seed;
     return config;
 }
 
@@ -61,8 +62,7 @@ std::vector<int> BoardIds() {
     return ids;
 }
 
-BallGame::BallGame(const BallSetup& setup)
-    : Game({.firstScene = MainGameTypeDefine::e_Ball2048}, ConfigFor(setup.seed)) {
+BallGame::BallGame(const BallSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Ball2048}, ConfigFor(setup)) {
     dice = RandomSource(setup.seed);
     Prefs::SetString("ballList", BoardText(setup.board));
     Prefs::SetInt("nextBallId", setup.next);

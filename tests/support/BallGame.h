@@ -30,6 +30,7 @@ struct BallSetup {
     std::map<std::string, std::string> files;
     /// Keys taken out of the save last.
     std::vector<std::string> absent;
+    IVec2 screen{720, 1280};
     /// Of the game and of the test's own dice.
     std::uint64_t seed = 1;
 };

@@ -169,7 +169,7 @@ void PlaneCtr2048::FlyByPlaneData(PlaneGroupData& data) {
     const float radius = target->radius();
     PutOn(*target, *data.m_targetUI, {0, kMarkerLiftShare * radius, -(radius + kMarkerGap)});
     data.m_targetUI->SetLocalScale(2 * radius);
-    data.m_plane->Fly(target->Object(), [this, &data] { StartRoutine(_PlaneFlyFinish(&data)); });
+    data.m_plane->Fly(target->Object(), [this, &data] { PlaneFlyFinish(data); });
 }
 
 Routine PlaneCtr2048::_PlaneFlyFinish(PlaneGroupData* data) {

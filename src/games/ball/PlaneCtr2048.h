@@ -52,6 +52,7 @@ private:
     void _UseOrOffer();
     Routine _Fly();
     void FlyByPlaneData(PlaneGroupData& data);
+    void PlaneFlyFinish(PlaneGroupData& data) { StartRoutine(_PlaneFlyFinish(&data)); }
     Routine _PlaneFlyFinish(PlaneGroupData* data);
     bool _IsFlying() const;
     void _ParkPlane();

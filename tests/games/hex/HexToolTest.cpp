@@ -164,5 +164,46 @@ TEST(HexTools, TheReviveClearsTheLowestPiecesAndDealsAgain) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST(HexTools, ABoardLeftWithFewEmptyCellsGetsANearDeathPlaneOnThePiecePlacedLast) {
+    HexBoard board = AllButTheLastCell();
+    // With the one that the move takes, five cells stay empty: as many as value 2000 allows.
+    for (const int cell : {71, 72, 73, 65, 64}) board.erase(cell);
+    HexGame game({.board = board, .move = {6}});
+    ASSERT_EQ(PlaneCtr::instance().WaitingPlane(), nullptr);
+    DropHexMove(game, 74);
+    ASSERT_TRUE(game.PlayOutRound());
+    EXPECT_NE(PlaneCtr::instance().WaitingPlane(), nullptr);
+    EXPECT_EQ(Prefs::GetInt("HexPlanePlacedChessIdStr"), 74);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+struct SinglePlaneCase {
+    const char* name;
+    std::map<int, int> values;
+    HexBoard after;
+};
+
+// Three 1s merge into a 2 on cell 13. A round with as many merges as value 2007, on a board with at least as many
+// pieces as value 2008, sends the single mini plane from the 2 to the lowest piece.
+TEST(HexTools, ALongChainOnACrowdedBoardSendsAMiniPlaneAtTheLowestPiece) {
+    const SinglePlaneCase cases[] = {
+        {"Shipped", {}, {{13, 2}, {33, 3}, {55, 1}}},
+        {"OneMergeOnePiece", {{2007, 1}, {2008, 1}}, {{13, 2}, {33, 3}}},
+        {"TooFewPieces", {{2007, 1}, {2008, 4}}, {{13, 2}, {33, 3}, {55, 1}}},
+    };
+    for (const SinglePlaneCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        HexGame game({.board = {{11, 1}, {12, 1}, {33, 3}, {55, 1}}, .move = {1}, .values = test.values});
+        DropHexMove(game, 13);
+        ASSERT_TRUE(game.PlayOutRound());
+        game.Wait(3);
+        EXPECT_EQ(CurrentHexBoard(), test.after);
+        EXPECT_EQ(game.StoredBoard(), test.after);
+        EXPECT_EQ(Prefs::GetInt("HexFlyUseCountStr"), 0);
+        EXPECT_EQ(HexBoardFaults(), "");
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
 }  // namespace
 }  // namespace yard

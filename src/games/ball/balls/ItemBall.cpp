@@ -26,10 +26,9 @@ void ItemBall::FlyAnim() {
     const Vec3 start = BallGameMgr::instance().GetLeftGameItemPos() * mirror;
     const Vec3 goal = Object().Parent()->Position();
     const Vec3 swing = start + kSwingShare * (goal - start) + kSwing * mirror;
+    m_listPath = {start, swing, goal};
     Object().SetPosition(start);
-    Tweens::Path(Object(), {start, swing, goal}, kFlySeconds).SetEase(Ease::OutCubic).OnComplete([this] {
-        FlyAnimFinish();
-    });
+    Tweens::Path(Object(), m_listPath, kFlySeconds).SetEase(Ease::OutCubic).OnComplete([this] { FlyAnimFinish(); });
 }
 
 void ItemBall::FlyAnimFinish() {

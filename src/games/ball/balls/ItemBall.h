@@ -1,6 +1,8 @@
 // Base of the balls bought with an item: they fly from their button to the drop point before they can be used.
 #pragma once
 
+#include <vector>
+
 #include "games/ball/balls/Ball.h"
 
 namespace yard {
@@ -21,6 +23,8 @@ private:
     void OnFirstFrame() override { FlyAnim(); }
 
     Side m_side;
+    /// The way in: from the button, swinging out towards the camera, to the drop point.
+    std::vector<Vec3> m_listPath;
 };
 
 }  // namespace yard

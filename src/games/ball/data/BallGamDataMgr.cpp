@@ -16,7 +16,7 @@ void BallGamDataMgr::Init() {
     SpawnBallWeightDataMgr::instance().Init();
     m_dicMergedBallCount.clear();
     m_ballBiData.m_startTime = m_ballBiData.m_startLevelTime = Time::Now();
-    m_ballGameData.ReadFromLocal();
+    ReadGameBallSaveData();
 }
 
 bool BallGamDataMgr::HasGameRecord() const {

@@ -75,6 +75,7 @@ public:
     void OnUseWildBall();
 
 private:
+    void ReadGameBallSaveData() { m_ballGameData.ReadFromLocal(); }
     void _CheckLevelUp();
     bool _ArePlanesHeldBack() const;
 

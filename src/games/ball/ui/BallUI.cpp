@@ -169,12 +169,9 @@ void BallUI::PlayWildBallAd() {
 }
 
 // A player who has paid to be rid of advertisements is asked first.
-void BallUI::_OfferVideo(const std::string& icon, Step playAd) {
-    if (GameDataMgr::instance().CanPlayAd()) return (this->*playAd)();
-    auto* prompt = WindowMgr::instance().OpenUI<AdTipUI>(WindowAssetName::AdTipUI);
-    if (!prompt) return;
-    prompt->SetIcon(icon, [self = Ref<BallUI>(this), playAd](bool isConfirmed) {
-        if (isConfirmed && self) (*self.*playAd)();
+void BallUI::_OfferVideo(std::string_view icon, Step playAd) {
+    AdTipUI::AskUnlessAdsAreOn(icon, [self = Ref<BallUI>(this), playAd] {
+        if (self) (*self.*playAd)();
     });
 }
 

@@ -66,7 +66,7 @@ private:
     using Step = void (BallUI::*)();
 
     void OnFirstFrame() override;
-    void _OfferVideo(const std::string& icon, Step playAd);
+    void _OfferVideo(std::string_view icon, Step playAd);
     void _PlayItemAd(const std::string& placement, int itemId, int count, Step useItem);
     /// Answers whether the item was spent.
     static bool _SpendItem(int itemId, int ballId);

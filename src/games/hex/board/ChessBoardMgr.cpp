@@ -86,30 +86,34 @@ void ChessBoardMgr::QuickSort(std::vector<Chess*>& list, int left, int right) {
 void ChessBoardMgr::Init() {
     m_cellMaterial = m_templateCell->Get<MeshRenderer>()->OwnMaterial();
     SetContainerColor();
-    _CreateCells();
+    _LayOutCells();
+    for (const LayerHex& layout : mLayerHex) _CreateCell(layout);
     m_templateCell->SetActive(false);
     ResetCombineDirInfo();
     CreateChessFromRecord();
 }
 
-void ChessBoardMgr::_CreateCells() {
+void ChessBoardMgr::_LayOutCells() {
     HexGameDataMgr& data = HexGameDataMgr::instance();
-    const float radius = data.HexColliderR = m_templateCell->Get<BoxCollider3D>()->BoundsSize().x / 2;
-    const float halfWidth = data.HexColliderD = radius * kHalfRootThree;
+    data.HexColliderR = mHexColliderR = m_templateCell->Get<BoxCollider3D>()->BoundsSize().x / 2;
+    data.HexColliderD = mHexColliderD = mHexColliderR * kHalfRootThree;
     const Vec3 first = m_templateCell->LocalPosition();
+    mLayerHex.clear();
     for (int row = 0; row < kRows; ++row) {
         const int extraCells = std::min(row, kRows - 1 - row);
         for (int column = 0; column < kShortestRow + extraCells; ++column) {
-            _CreateCell(11 + 10 * row + column, {first.x + halfWidth * static_cast<float>(2 * column - extraCells),
-                                                 first.z + kRowPitch * radius * static_cast<float>(row)});
+            mLayerHex.push_back({11 + 10 * row + column,
+                                 first.x + mHexColliderD * static_cast<float>(2 * column - extraCells),
+                                 first.z + kRowPitch * mHexColliderR * static_cast<float>(row)});
         }
     }
 }
 
-void ChessBoardMgr::_CreateCell(int id, Vec2 position) {
+void ChessBoardMgr::_CreateCell(const LayerHex& layout) {
+    const int id = layout.id;
     SceneObject& cell = m_cellRecipe->Instantiate(m_templateCell->Parent());
     cell.SetName(std::to_string(id));
-    cell.SetLocalPosition({position.x, 0, position.y});
+    cell.SetLocalPosition({layout.x, 0, layout.y});
     cell.SetLocalRotation(m_templateCell->LocalRotation());
     cell.Get<MeshRenderer>()->SetMaterial(m_cellMaterial);
     cell.Get<BoxCollider3D>()->SetEnabled(false);

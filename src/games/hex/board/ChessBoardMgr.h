@@ -32,6 +32,13 @@ public:
     /// The pair of cells a < b has the code a x `kPairCodeBase` + b.
     static constexpr int kPairCodeBase = 1000;
 
+    /// Where a cell stands on the board's plane.
+    struct LayerHex {
+        int id;
+        float x;
+        float y;
+    };
+
     /// The pair that lets a novice out of a tight spot.
     struct ProtectChess {
         int LvId;
@@ -103,8 +110,8 @@ public:
     std::shared_ptr<Template> m_cellRecipe;
 
 private:
-    void _CreateCells();
-    void _CreateCell(int id, Vec2 position);
+    void _LayOutCells();
+    void _CreateCell(const LayerHex& layout);
     void CreateChessFromRecord();
     void RefreshCombineDirInfo(int id);
     bool _IsEmptyCell(int id) const { return HexInfoDic.contains(id) && !GetChess(id); }
@@ -114,6 +121,11 @@ private:
     /// The codes of the free pairs, in the order of `kLinkTypes`.
     std::array<std::vector<int>, kLinkTypes.size()> m_pairLists;
     std::vector<int> NeedCheckId;
+    /// In cell order.
+    std::vector<LayerHex> mLayerHex;
+    /// The cell's radius, and how far each row stands sideways from the next; neighbours in a row are 2 D apart.
+    float mHexColliderR = 0;
+    float mHexColliderD = 0;
     std::shared_ptr<Material> m_cellMaterial;
 };
 
