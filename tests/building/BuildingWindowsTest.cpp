@@ -8,6 +8,7 @@
 #include "building/economy/GoldEarningLvManager.h"
 #include "building/economy/MoreCoinsCalculator.h"
 #include "building/economy/PlayerLvManager.h"
+#include "building/save/BuildingGameData.h"
 #include "building/save/BuildingGuideManager.h"
 #include "building/ui/BuildingHostingPanel.h"
 #include "building/ui/BuildingMainUIPanel.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BuildingGame.h"
@@ -283,6 +285,24 @@ TEST_F(BuildingWindows, AFinishedBuildingOffersTheWaysToItsNeighboursAndBackToWo
         EXPECT_EQ(play.CanTap("btnNext"), hasNext);
     }
     play.Play("tap BtnBack \n wait 4 \n expect scene Building_town_hall");
+}
+
+TEST_F(BuildingWindows, NextToBuildGoesOnlyToABuildingThatIsOpenToThePlayer) {
+    // The world builds out of id order, so the building after this one by id is not yet open when this one ends.
+    BuildingGame& play = Enter({.building = 1}, [&] {
+        game->Override(
+            "data/buildingworldconfig.json",
+            R"([{"id": 1, "icon": "world_valley", "title_color": 1, "title": "Valley", "builds": [1, 3, 2], "locked": false}])");
+        BuildingGameData::instance().setCurProgress(BuildingDB::instance().GetModelOfBuilding(1)->totalElem());
+        BuildingSaveDataGetter::instance().Save();
+    });
+    ASSERT_EQ(BuildingGameData::instance().curLvID(), 3);
+    ASSERT_TRUE(play.CanTap("btnNextBuilding"));
+    play.Play("tap btnNextBuilding \n wait 4 \n expect scene Building_cottage");
+    EXPECT_EQ(BuildingManager::instance().currentBuildingID(), 1);
+
+    BuildingGameData::instance().setCurLvID(2);
+    play.Play("tap btnNextBuilding \n wait 4 \n expect scene Building_windmill");
 }
 
 TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {
