@@ -14,6 +14,7 @@
 #include "building/ui/BuildingMainUIPanel.h"
 #include "building/ui/BuildingState.h"
 #include "building/ui/MoreCoinsPanel.h"
+#include "building/ui/PlayerLvUpPanel.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "core/helpers/Saturate.h"
 #include "desktop/DesktopAdNetwork.h"
@@ -150,6 +151,45 @@ TEST_F(BuildingWindows, TheCoinsForAVideoWaitForAVideo) {
     EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingMoreCoinsPanelAds));
     EXPECT_GE(GlobalOperater::coin() - coins, reward);
     EXPECT_EQ(MoreCoinsCalculator::instance().CountToday(), 1);
+}
+
+TEST_F(BuildingWindows, WhileAVideoIsOnItsWayTheWindowsOtherButtonWaitsAndTheVideoStillPays) {
+    using Window = BuildingCoinWindow;
+    const struct {
+        WindowAssetName window;
+        Args args;
+        std::string_view video;
+        Ref<Button> (*other)(Window&);
+    } cases[] = {
+        {WindowAssetName::BuildingHostingPanel,
+         {7, false},
+         "BtnAD",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<BuildingHostingPanel&>(w).btnGet; }},
+        {WindowAssetName::BuildingPlayerLvUpPanel,
+         {},
+         "BtnAD",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<PlayerLvUpPanel&>(w).btnClaim; }},
+        {WindowAssetName::BuildingMoreCoinsPanelAds,
+         {},
+         "BtnClaim",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<MoreCoinsPanel&>(w).btnNoThanks; }},
+    };
+    BuildingGame& play = Enter();
+    PlayerLvManager::instance().setCurPlayerLv(2);
+    for (const auto& [name, args, video, other] : cases) {
+        SCOPED_TRACE(static_cast<int>(name));
+        auto* window = dynamic_cast<Window*>(WindowMgr::instance().OpenUI(name, args));
+        ASSERT_TRUE(window);
+        play.Wait(0.5f);
+        const Ref<Button> waiting = other(*window);
+        const int coins = GlobalOperater::coin();
+        play.Tap(video);
+        EXPECT_FALSE(waiting->IsInteractable());
+        play.WatchAd();
+        play.Wait(3);
+        EXPECT_FALSE(play.IsOpen(name));
+        EXPECT_GT(GlobalOperater::coin(), coins);
+    }
 }
 
 TEST_F(BuildingWindows, AnUpgradeAtItsLastLevelIsGreyAndTapsDoNothing) {
