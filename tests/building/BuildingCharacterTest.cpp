@@ -1,5 +1,7 @@
+#include "building/data/BuildingDB.h"
 #include "building/entity/TestCharacter.h"
 #include "building/entity/animation/AnimationPlayer.h"
+#include "core/helpers/Util.h"
 #include "engine/system/Time.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
@@ -160,6 +162,25 @@ TEST_F(Crew, AWorkerCarriesItsArmfulThroughTheAirAndComesDownEmpty) {
     EXPECT_NEAR(worker.position().y, BuildingGame::kBrickSize / 2 + GameValueGetter::FLY_HIGHER(), 0.001f);
     ASSERT_TRUE(game.WaitUntil([&] { return !worker.Entity().isFlyingState(); }, 30));
     EXPECT_NEAR(worker.position().y, 0, 0.1f);
+}
+
+TEST_F(Crew, ACelebratingWorkerLeavesTheBricksAloneAndStrollsFromTheAssemblyPoint) {
+    NPC& worker = Worker();
+    const auto& carried = worker.Entity().bindMgr().Binders();
+    ASSERT_TRUE(game.WaitUntil([&] { return carried.empty() && !worker.Entity().isFlyingState(); }, 30));
+    worker.AIContral()->ToState("celebrating");
+    ASSERT_TRUE(game.WaitUntil([&] { return !worker.isMoving(); }, 30));
+    const Vec3 assembly = BuildingDB::instance()
+                              .GetBuildingScriptData(BuildingConfigManager::instance().Require(1).building)
+                              ->workerAssembly;
+    EXPECT_TRUE(Util::NearXZ(worker.position(), assembly, GameValueGetter::MOVE_STOP_DISTANCE()));
+
+    EXPECT_TRUE(game.WaitUntil([&] { return worker.isMoving(); }, 6));
+    for (int second = 0; second < 30; ++second) {
+        game.Wait(1);
+        ASSERT_TRUE(carried.empty()) << second;
+    }
+    EXPECT_GT(game.World().BrikesLeft(), 0);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "building/economy/GoldEarningLvManager.h"
 #include "building/economy/MoreCoinsCalculator.h"
 #include "building/economy/PlayerLvManager.h"
+#include "building/save/BuildingGameData.h"
 #include "building/save/BuildingGuideManager.h"
 #include "building/ui/BuildingHostingPanel.h"
 #include "building/ui/BuildingMainUIPanel.h"
 #include "building/ui/BuildingState.h"
 #include "building/ui/MoreCoinsPanel.h"
+#include "building/ui/PlayerLvUpPanel.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "core/helpers/Saturate.h"
 #include "desktop/DesktopAdNetwork.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BuildingGame.h"
@@ -148,6 +151,45 @@ TEST_F(BuildingWindows, TheCoinsForAVideoWaitForAVideo) {
     EXPECT_FALSE(play.IsOpen(WindowAssetName::BuildingMoreCoinsPanelAds));
     EXPECT_GE(GlobalOperater::coin() - coins, reward);
     EXPECT_EQ(MoreCoinsCalculator::instance().CountToday(), 1);
+}
+
+TEST_F(BuildingWindows, WhileAVideoIsOnItsWayTheWindowsOtherButtonWaitsAndTheVideoStillPays) {
+    using Window = BuildingCoinWindow;
+    const struct {
+        WindowAssetName window;
+        Args args;
+        std::string_view video;
+        Ref<Button> (*other)(Window&);
+    } cases[] = {
+        {WindowAssetName::BuildingHostingPanel,
+         {7, false},
+         "BtnAD",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<BuildingHostingPanel&>(w).btnGet; }},
+        {WindowAssetName::BuildingPlayerLvUpPanel,
+         {},
+         "BtnAD",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<PlayerLvUpPanel&>(w).btnClaim; }},
+        {WindowAssetName::BuildingMoreCoinsPanelAds,
+         {},
+         "BtnClaim",
+         [](Window& w) -> Ref<Button> { return dynamic_cast<MoreCoinsPanel&>(w).btnNoThanks; }},
+    };
+    BuildingGame& play = Enter();
+    PlayerLvManager::instance().setCurPlayerLv(2);
+    for (const auto& [name, args, video, other] : cases) {
+        SCOPED_TRACE(static_cast<int>(name));
+        auto* window = dynamic_cast<Window*>(WindowMgr::instance().OpenUI(name, args));
+        ASSERT_TRUE(window);
+        play.Wait(0.5f);
+        const Ref<Button> waiting = other(*window);
+        const int coins = GlobalOperater::coin();
+        play.Tap(video);
+        EXPECT_FALSE(waiting->IsInteractable());
+        play.WatchAd();
+        play.Wait(3);
+        EXPECT_FALSE(play.IsOpen(name));
+        EXPECT_GT(GlobalOperater::coin(), coins);
+    }
 }
 
 TEST_F(BuildingWindows, AnUpgradeAtItsLastLevelIsGreyAndTapsDoNothing) {
@@ -283,6 +325,24 @@ TEST_F(BuildingWindows, AFinishedBuildingOffersTheWaysToItsNeighboursAndBackToWo
         EXPECT_EQ(play.CanTap("btnNext"), hasNext);
     }
     play.Play("tap BtnBack \n wait 4 \n expect scene Building_town_hall");
+}
+
+TEST_F(BuildingWindows, NextToBuildGoesOnlyToABuildingThatIsOpenToThePlayer) {
+    // The world builds out of id order, so the building after this one by id is not yet open when this one ends.
+    BuildingGame& play = Enter({.building = 1}, [&] {
+        game->Override(
+            "data/buildingworldconfig.json",
+            R"([{"id": 1, "icon": "world_valley", "title_color": 1, "title": "Valley", "builds": [1, 3, 2], "locked": false}])");
+        BuildingGameData::instance().setCurProgress(BuildingDB::instance().GetModelOfBuilding(1)->totalElem());
+        BuildingSaveDataGetter::instance().Save();
+    });
+    ASSERT_EQ(BuildingGameData::instance().curLvID(), 3);
+    ASSERT_TRUE(play.CanTap("btnNextBuilding"));
+    play.Play("tap btnNextBuilding \n wait 4 \n expect scene Building_cottage");
+    EXPECT_EQ(BuildingManager::instance().currentBuildingID(), 1);
+
+    BuildingGameData::instance().setCurLvID(2);
+    play.Play("tap btnNextBuilding \n wait 4 \n expect scene Building_windmill");
 }
 
 TEST_F(BuildingWindows, ASecondVisitOffersNoAdsThenTheWheel) {

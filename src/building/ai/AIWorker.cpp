@@ -172,11 +172,30 @@ struct AIState_WorkerGoToLanding : WorkerState {
     bool isLanding = false;
 };
 
+/// Strolls about from the assembly point for good; nothing in the machine leads here, it is entered from outside.
+struct AIState_WorkerCelebrating : WorkerState {
+    static constexpr std::string_view Name = "celebrating";
+    using WorkerState::WorkerState;
+
+    void OnEnter() override { Owner().MoveTo(m_mode.assemblyPos, false); }
+
+    bool OnUpdate(float deltaTime) override {
+        if (Owner().isMoving() || (idleTime -= deltaTime) > 0) return false;
+        idleTime = Random::Float(0, kLongestPause);
+        body().SetFly(false);
+        m_mode.trail.Stop(body());
+        Owner().Move(m_mode.potrol(), true);
+        return false;
+    }
+
+    float idleTime = 0;
+};
+
 }  // namespace
 
 AIWorker::AIWorker() {
     _initAIStates<AIState_WorkerGetOffBus, AIState_WorkerIdle, AIState_WorkerGettingBrike, AIState_WorkerGoFly,
-                  AIState_WorkerWorking, AIState_WorkerGoToLanding>(*this);
+                  AIState_WorkerWorking, AIState_WorkerGoToLanding, AIState_WorkerCelebrating>(*this);
 }
 
 void AIWorker::_setAIParamImp(const ComplexParamBase& param) {
@@ -203,7 +222,9 @@ void AIWorker::OnAIEnd() {
 void AIWorker::reset() {
     AIMode::reset();
     getBrikePath = nullptr;
+    buildToIdx = carryCnt = 0;
     buildingFinishFlag = false;
+    _potrol.clear();
 }
 
 void AIWorker::DropAllBrikes() {

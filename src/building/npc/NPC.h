@@ -63,6 +63,8 @@ public:
     Quat rotation() const { return m_entity ? m_entity->Rotation() : kNoRotation; }
     void setRotation(Quat rotation);
 
+    /// Null without a behaviour.
+    AIMode* AIContral() const { return m_aiContral.get(); }
     IAIContext* AIContext() const { return m_aiContral ? m_aiContral->AIContext() : nullptr; }
     IAIContext* SharedAIContext() const { return m_aiContral ? m_aiContral->SharedAIContext() : nullptr; }
 

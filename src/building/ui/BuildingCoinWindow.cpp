@@ -2,6 +2,7 @@
 
 #include "building/ui/BuildingTopUI.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "shell/effects/GoldParticleSystem.h"
 
 namespace yard {
@@ -23,6 +24,11 @@ void BuildingCoinWindow::_FlyCoins() {
     isAnimationing = true;
     goldGfx->Object().SetActive(true);
     goldGfx->SetParticleSystem(nullptr, bar->goldIcon->Object(), kFlyingCoins).onFinish = [this] { _FinishFlight(); };
+}
+
+void BuildingCoinWindow::_WaitForAd(bool isWaiting) {
+    m_isWaitingForAd = isWaiting;
+    for (const Ref<Button>& button : m_adLockedButtons) button->SetInteractable(!isWaiting);
 }
 
 void BuildingCoinWindow::_FinishFlight() {

@@ -1,10 +1,13 @@
 // Base of the building world's pop-ups that pay coins: the coins fly to the top bar, and the window closes after.
 #pragma once
 
+#include <vector>
+
 #include "shell/windows/BaseWindow.h"
 
 namespace yard {
 
+class Button;
 class GoldParticleSystem;
 
 class BuildingCoinWindow : public BaseWindow {
@@ -20,8 +23,14 @@ protected:
     void _FlyCoins();
     /// Closes the window.
     virtual void _OnFlightOver() { Close(); }
+    /// From the request of an advertisement to its answer, `m_adLockedButtons` cannot be pressed.
+    void _WaitForAd(bool isWaiting);
+    /// Coins in flight or an advertisement on its way: every claim and close is ignored.
+    bool _IsBusy() const { return isAnimationing || m_isWaitingForAd; }
 
     bool isAnimationing = false;
+    bool m_isWaitingForAd = false;
+    std::vector<Ref<Button>> m_adLockedButtons;
 
 private:
     void _FinishFlight();

@@ -27,6 +27,7 @@ void BuildingHostingPanel::Init(WindowAssetName name, const Args& param) {
     isFinished = param.GetOr(1, false);
     btnGet->onClick.Connect(*this, &BuildingHostingPanel::OnBtnGet);
     btnClaim->onClick.Connect(*this, &BuildingHostingPanel::OnBtnClaim);
+    m_adLockedButtons = {btnGet, btnClaim};
 }
 
 void BuildingHostingPanel::OnEnter() {
@@ -56,18 +57,18 @@ void BuildingHostingPanel::OnExit() {
 }
 
 void BuildingHostingPanel::OnBtnGet() {
-    if (isAnimationing || m_isWaitingForVideo) return;
+    if (_IsBusy()) return;
     BISDKMgr::instance().TraceEvent(BIEventType::BuildViewWelcomeBack, {std::string("TapWelcomeBackClaim")});
     _Pay(goldAdd);
 }
 
 void BuildingHostingPanel::OnBtnClaim() {
-    if (isAnimationing || m_isWaitingForVideo) return;
+    if (_IsBusy()) return;
     BISDKMgr::instance().TraceEvent(BIEventType::BuildViewWelcomeBack, {std::string("TapWelcomeBackVideo")});
-    _LockButtons(true);
+    _WaitForAd(true);
     IronSourceSDKMgr::instance().ShowRewardVideo(
         IronSourceSDKMgr::RewardVideo_BuildDoubleCoin, *this, [this](bool isEarned) {
-            _LockButtons(false);
+            _WaitForAd(false);
             _Pay(isEarned ? Saturate::Multiply(goldAdd, kVideoMultiple) : goldAdd);
         });
 }
@@ -75,12 +76,6 @@ void BuildingHostingPanel::OnBtnClaim() {
 void BuildingHostingPanel::_Pay(int coins) {
     GlobalOperater::AddCoin(coins);
     _FlyCoins();
-}
-
-void BuildingHostingPanel::_LockButtons(bool locked) {
-    m_isWaitingForVideo = locked;
-    btnGet->SetInteractable(!locked);
-    btnClaim->SetInteractable(!locked);
 }
 
 }  // namespace yard

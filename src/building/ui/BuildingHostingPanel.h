@@ -28,11 +28,9 @@ public:
 
 private:
     void _Pay(int coins);
-    void _LockButtons(bool locked);
 
     int goldAdd = 0;
     bool isFinished = false;
-    bool m_isWaitingForVideo = false;
 };
 
 }  // namespace yard

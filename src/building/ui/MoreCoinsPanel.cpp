@@ -12,6 +12,8 @@ void MoreCoinsPanel::Init(WindowAssetName name, const Args& param) {
     BaseWindow::Init(name, param);
     btnClaim->onClick.Connect(*this, &MoreCoinsPanel::OnBtnClaim);
     btnNoThanks->onClick.Connect(*this, &MoreCoinsPanel::OnBtnNoThanks);
+    // The claim button follows the video's readiness every frame.
+    m_adLockedButtons = {btnNoThanks};
 }
 
 void MoreCoinsPanel::OnEnter() {
@@ -20,19 +22,17 @@ void MoreCoinsPanel::OnEnter() {
 }
 
 void MoreCoinsPanel::OnFrame() {
-    const bool isReady = IronSourceSDKMgr::instance().isRewardedVideoAvailable() && !m_isWaitingForVideo;
+    const bool isReady = IronSourceSDKMgr::instance().isRewardedVideoAvailable() && !m_isWaitingForAd;
     if (m_isClaimShownReady == isReady) return;
     m_isClaimShownReady = isReady;
     Util::SetButtonActive(*btnClaim, isReady);
 }
 
 void MoreCoinsPanel::OnBtnClaim() {
-    if (isAnimationing || m_isWaitingForVideo) return;
-    m_isWaitingForVideo = true;
-    btnNoThanks->SetInteractable(false);
+    if (_IsBusy()) return;
+    _WaitForAd(true);
     IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_MoreCoins, *this, [this](bool isEarned) {
-        m_isWaitingForVideo = false;
-        btnNoThanks->SetInteractable(true);
+        _WaitForAd(false);
         if (!isEarned) return;
         MoreCoinsCalculator::instance().ClaimGold();
         _FlyCoins();
@@ -40,7 +40,7 @@ void MoreCoinsPanel::OnBtnClaim() {
 }
 
 void MoreCoinsPanel::OnBtnNoThanks() {
-    if (isAnimationing || m_isWaitingForVideo) return;
+    if (_IsBusy()) return;
     Close();
 }
 

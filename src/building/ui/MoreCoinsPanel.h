@@ -24,7 +24,6 @@ public:
 private:
     void OnFrame() override;
 
-    bool m_isWaitingForVideo = false;
     std::optional<bool> m_isClaimShownReady;
 };
 

@@ -19,6 +19,7 @@ void PlayerLvUpPanel::Init(WindowAssetName name, const Args& param) {
     BaseWindow::Init(name, param);
     btnClaim->onClick.Connect(*this, &PlayerLvUpPanel::OnBtnGet);
     btnAdClaim->onClick.Connect(*this, &PlayerLvUpPanel::OnBtnADClaim);
+    m_adLockedButtons = {btnClaim, btnAdClaim};
 }
 
 void PlayerLvUpPanel::OnEnter() {
@@ -30,25 +31,25 @@ void PlayerLvUpPanel::OnEnter() {
 }
 
 void PlayerLvUpPanel::OnBtnGet() {
-    if (isAnimationing || m_isWaitingForAd) return;
+    if (_IsBusy()) return;
     BISDKMgr::instance().TraceEvent(BIEventType::BuildViewLevelup, {std::string("TapLevelUpClaim")});
     if (!PlayerLvManager::instance().HasLevelupInterstitial(PlayerLvManager::instance().curPlayerLv())) {
         return _LevelUp(1);
     }
-    _LockButtons(true);
+    _WaitForAd(true);
     IronSourceSDKMgr::instance().ShowInterstitialAd(IronSourceSDKMgr::InterstitialAd_BuildLevelUp, *this, [this](bool) {
-        _LockButtons(false);
+        _WaitForAd(false);
         _LevelUp(1);
     });
 }
 
 void PlayerLvUpPanel::OnBtnADClaim() {
-    if (isAnimationing || m_isWaitingForAd) return;
+    if (_IsBusy()) return;
     BISDKMgr::instance().TraceEvent(BIEventType::BuildViewLevelup, {std::string("TapLevelUpVideo")});
-    _LockButtons(true);
+    _WaitForAd(true);
     IronSourceSDKMgr::instance().ShowRewardVideo(IronSourceSDKMgr::RewardVideo_BuildLevelUp, *this,
                                                  [this](bool isEarned) {
-                                                     _LockButtons(false);
+                                                     _WaitForAd(false);
                                                      _LevelUp(isEarned ? kVideoMultiple : 1);
                                                  });
 }
@@ -65,12 +66,6 @@ void PlayerLvUpPanel::OnBtnClose() {
         guide.currentActiveGuide = BuildingGuideDefine::none;
     }
     Close();
-}
-
-void PlayerLvUpPanel::_LockButtons(bool locked) {
-    m_isWaitingForAd = locked;
-    btnClaim->SetInteractable(!locked);
-    btnAdClaim->SetInteractable(!locked);
 }
 
 }  // namespace yard

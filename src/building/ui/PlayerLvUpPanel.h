@@ -24,9 +24,6 @@ public:
 private:
     void _OnFlightOver() override { OnBtnClose(); }
     void _LevelUp(int multiple);
-    void _LockButtons(bool locked);
-
-    bool m_isWaitingForAd = false;
 };
 
 }  // namespace yard
