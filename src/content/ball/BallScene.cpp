@@ -31,6 +31,7 @@ void AddCamera(SceneObject& root) {
     camera.designAspect = 720.0f / 1280;
     // The tube stays tucked under the heads-up display; a taller screen gains room below its floor.
     camera.keepsTop = true;
+    camera.topCover = 0.164f;
     // Everything here is a picture with soft edges of its own.
     camera.smoothsEdges = false;
 }

@@ -41,16 +41,30 @@ float Camera::Aspect() const {
 
 Vec2 Camera::HalfView(float distance) const {
     const float aspect = Aspect();
-    float height = isOrthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
-    if (designAspect && aspect < *designAspect) height *= *designAspect / aspect;
+    const float designed = _DesignedHalfHeight(distance);
+    float height = designed;
+    if (designAspect && aspect < *designAspect) {
+        height *= *designAspect / aspect;
+    } else if (keepsTop && designAspect) {
+        height *= (1 - topCover) / (1 - _CoveredAtTop());
+    }
     return {height * aspect, height};
 }
 
 Vec2 Camera::ViewCenter(float distance) const {
-    const float aspect = Aspect();
-    if (!keepsTop || !designAspect || aspect >= *designAspect) return Vec2(0);
-    const float half = HalfView(distance).y;
-    return {0, half * aspect / *designAspect - half};
+    if (!keepsTop || !designAspect) return Vec2(0);
+    // The lower edge of what the interface covers stays at the lower edge of the interface.
+    const float designed = _DesignedHalfHeight(distance), half = HalfView(distance).y;
+    return {0, designed - 2 * designed * topCover + 2 * half * _CoveredAtTop() - half};
+}
+
+float Camera::_DesignedHalfHeight(float distance) const {
+    return isOrthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
+}
+
+float Camera::_CoveredAtTop() const {
+    constexpr float kMost = 0.9f;
+    return designAspect ? std::min(topCover * Aspect() / *designAspect, kMost) : 0;
 }
 
 Mat4 Camera::ViewMatrix() const {

@@ -71,6 +71,9 @@ public:
     /// With `designAspect`, a taller screen sees its added height all below what the sizes were chosen for, so that
     /// the top of the picture stays where it was designed to be.
     bool keepsTop = false;
+    /// With `keepsTop`, the share of the designed height that the interface covers at the top. A wider screen, where
+    /// the interface covers more of the height, shows the rest of the design below it, smaller.
+    float topCover = 0;
     float nearPlane = 0.3f;
     float farPlane = 1000;
     /// Cameras with a greater depth draw later.
@@ -90,6 +93,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    float _DesignedHalfHeight(float distance) const;
+    /// The share of this screen's height that the interface covers at the top.
+    float _CoveredAtTop() const;
 };
 
 }  // namespace yard

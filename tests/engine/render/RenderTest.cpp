@@ -148,20 +148,34 @@ TEST_F(RenderTest, AnImageEffectSeesThePictureAndAnotherCamerasTexture) {
     EXPECT_TRUE(Near(Seen({0, -3}), kGreen));
 }
 
-TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnATallScreen) {
-    Screen::SetResolution({100, 200});
+TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
     camera.isOrthographic = false;
     camera.designAspect = 1;
     camera.fieldOfView = 90;
     AddSquare({3, 4, 0}, kRed);
     AddSquare({300, 0, 0}, kRed);
-    for (const bool keepsTop : {false, true}) {
-        SCOPED_TRACE(keepsTop ? "keeps the top" : "centred");
-        camera.keepsTop = keepsTop;
+    // The designed view reaches 10 up at the squares' distance.
+    struct Case {
+        IVec2 screen;
+        bool keepsTop;
+        float topCover;
+        float height;   // of a point in the world
+        float screenY;  // where it is seen
+    };
+    const Case cases[] = {
+        {{100, 200}, false, 0, 9, 145},                                   // centred: 5 pixels a unit
+        {{100, 200}, true, 0, 9, 195},                                    // the top stays
+        {{100, 200}, true, 0.2f, 6, 180}, {{200, 100}, false, 0, 6, 80},  // as designed, wider
+        {{200, 100}, true, 0.2f, 6, 60},  // the covered band's lower edge at the interface's, 40 % down
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}", test.screen.x, test.screen.y, test.keepsTop,
+                                 test.topCover));
+        Screen::SetResolution(test.screen);
+        camera.keepsTop = test.keepsTop;
+        camera.topCover = test.topCover;
         camera.Object().SetEuler({0, 0, 0});
-        EXPECT_NEAR(camera.WorldToScreen({10, 0, 0}).x, 100, 0.01f);
-        // The designed view reaches 10 up; the width shows 5 pixels a unit.
-        EXPECT_NEAR(camera.WorldToScreen({0, 9, 0}).y, keepsTop ? 195 : 145, 0.01f);
+        EXPECT_NEAR(camera.WorldToScreen({0, test.height, 0}).y, test.screenY, 0.01f);
 
         camera.Object().SetEuler({10, -15, 5});
         const Vec3 onScreen = camera.WorldToScreen({3, 4, 0});
