@@ -105,9 +105,10 @@ SceneObject& ComboBadge(SceneObject& parent, std::string name, std::string_view 
 
 void BuildHud(SceneObject& root) {
     auto& window = kit::FullScreen(root).Add<HexUI>(WindowType::Normal);
-    BuildTop(window, *(window.Top = kit::Node(root, "Top")));
-    BuildHammerMask(window, *(window.HammerMask = kit::Node(root, "HammerMask")));
-    BuildBottom(window, *(window.Bottom = kit::Node(root, "Bottom")));
+    // On a short screen the board shrinks with the height, and so does all that is laid out around it.
+    BuildTop(window, *(window.Top = ScreenContent(root, "Top")));
+    BuildHammerMask(window, *(window.HammerMask = ScreenContent(root, "HammerMask")));
+    BuildBottom(window, *(window.Bottom = ScreenContent(root, "Bottom")));
 
     auto& badges = kit::Node(root, "Combos").Add<HexComboShowUI>();
     badges.Combo1 = ComboBadge(badges.Object(), "Combo1", "GOOD!", Rgb(0x9df56a), 88);
