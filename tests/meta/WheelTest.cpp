@@ -152,5 +152,45 @@ TEST_F(WheelTest, OneFreeTicketComesOnALaterDayAndAnUnreadableDateCountsAsLongAg
     EXPECT_EQ(Prefs::GetString("give_raffleTicket_date.damaged"), "soon");
 }
 
+TEST_F(WheelTest, AWaitingMultiplierMultipliesABagPrizeAndIsSpent) {
+    Open();
+    Data().setMultipleTimesTicket(Item::ItemMultipleTimesTicket::Three);
+    Rig(4);
+    const int before = BagDataMgr::instance().GetItemCnt(BagDataMgr::DIAMOND_ITEM_ID);
+    Spin();
+    EXPECT_TRUE(game.Shows("+15"));
+    game.Tap("BtnClaim");
+    AwaitWheel();
+    EXPECT_EQ(BagDataMgr::instance().GetItemCnt(BagDataMgr::DIAMOND_ITEM_ID) - before, 3 * 5);
+    EXPECT_EQ(Data().MultipleTimesTicket(), 0);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(WheelTest, ASlotPaysItsItemsCountAndCoinsByTheUnit) {
+    game.WaitUntilLoaded();
+    WheelfortuneConfigManager::instance().m_data.Find(1)->wheelfortuneItemId = 999;
+    Wheel().RefreshWheelFortune();
+    struct Case {
+        int slot;
+        int unit;
+        std::tuple<int, int, int> reward;
+    };
+    const Case cases[] = {
+        {4, 150, {Item::Currency, Item::ItemCurrency::Gold, 300}},
+        {4, 0, {Item::Currency, Item::ItemCurrency::Gold, 1}},
+        {5, 150, {Item::SkillItem, BagDataMgr::DIAMOND_ITEM_ID, 5}},
+        {3, 150, {Item::MultipleTimesTicket, Item::ItemMultipleTimesTicket::Three, 1}},
+        // Its item is missing, so nothing fills it.
+        {1, 150, {1, 2, 3}},
+    };
+    for (const Case& test : cases) {
+        const auto reward = Wheel().GetComItem(WheelfortuneConfigManager::instance().GetConfig(test.slot), test.unit);
+        ASSERT_TRUE(reward) << test.slot;
+        EXPECT_EQ(std::tuple(reward->m_Type, reward->m_Id, reward->m_Num), test.reward)
+            << "slot " << test.slot << ", unit " << test.unit;
+    }
+    EXPECT_FALSE(Wheel().GetComItem(nullptr, 150));
+}
+
 }  // namespace
 }  // namespace yard
