@@ -81,7 +81,7 @@ void GameLevelUpUI::PlayRewardVideoAd() {
 void GameLevelUpUI::TriggerEvent(TriggerEventType offer) {
     switch (offer) {
         case TriggerEventType::NoviceGift: return _OfferGift();
-        case TriggerEventType::NoAds: return _OpenOffer(WindowAssetName::RemoveAdsUI, offer);
+        case TriggerEventType::NoAds: return _OfferRemoveAds();
         case TriggerEventType::InterstitialAd: PlayIntersistitialAd(); return TraceOffer(offer);
         default: return LvUpCallbak();
     }
@@ -90,14 +90,20 @@ void GameLevelUpUI::TriggerEvent(TriggerEventType offer) {
 void GameLevelUpUI::_OfferGift() {
     ActivityCaster& gift = *GameDataMgr::instance().activityCaster;
     if (gift.CurNGState != NoviceGiftState::UnActive) return LvUpCallbak();
-    _OpenOffer(WindowAssetName::NoviceGiftUI, TriggerEventType::NoviceGift);
+    TraceOffer(TriggerEventType::NoviceGift);
+    if (!_OpenOffer(WindowAssetName::NoviceGiftUI)) return;
     gift.SaveNoviceGiftState(NoviceGiftState::Active);
 }
 
-void GameLevelUpUI::_OpenOffer(WindowAssetName window, TriggerEventType offer) {
+void GameLevelUpUI::_OfferRemoveAds() {
+    if (_OpenOffer(WindowAssetName::RemoveAdsUI)) TraceOffer(TriggerEventType::NoAds);
+}
+
+bool GameLevelUpUI::_OpenOffer(WindowAssetName window) {
     m_isAwaitingOffer = true;
-    if (!WindowMgr::instance().OpenUI(window)) return LvUpCallbak();
-    TraceOffer(offer);
+    if (WindowMgr::instance().OpenUI(window)) return true;
+    LvUpCallbak();
+    return false;
 }
 
 void GameLevelUpUI::PlayIntersistitialAd() {

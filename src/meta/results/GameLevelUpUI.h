@@ -31,7 +31,9 @@ private:
     void PlayRewardVideoAd();
     void TriggerEvent(TriggerEventType offer);
     void _OfferGift();
-    void _OpenOffer(WindowAssetName window, TriggerEventType offer);
+    void _OfferRemoveAds();
+    /// False when the offer's window cannot open; the reward is then paid at once.
+    bool _OpenOffer(WindowAssetName window);
     void PlayIntersistitialAd();
     /// An offer's window has closed.
     void LvUpFly();
