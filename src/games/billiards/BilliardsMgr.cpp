@@ -173,12 +173,13 @@ void BilliardsMgr::_ResetRun() {
     _Caster().ResetData();
 }
 
+// The run was reset, and reported as failed, in the step after the game-over window opened: doing it again
+// would report a second failure of an empty run.
 void BilliardsMgr::EndRun(bool isBackHome) {
     BilliardsCaster& caster = _Caster();
     caster.lastPlayerlv = caster.curLv;
-    billiardsState = Over;
     if (!isBackHome) return;
-    _ResetRun();
+    if (billiardsState == Over) _ResetRun();
     ClearOtherBall();
     SaveBallsPos();
     ExitBilliards();

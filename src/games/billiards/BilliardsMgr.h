@@ -50,7 +50,7 @@ public:
     std::vector<BilliardsBall*> TableBalls() const;
     /// Whether a point of the ball root's space lies on the table.
     bool IsOnTable(Vec3 localPos) const;
-    /// The run ends behind the game-over window; with `isBackHome` the player then leaves.
+    /// The game-over window has closed; with `isBackHome` the player then leaves.
     void EndRun(bool isBackHome);
 
     BilliardsState billiardsState = BilliardsState::Init;
