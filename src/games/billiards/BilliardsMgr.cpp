@@ -370,9 +370,11 @@ void BilliardsMgr::InitMergePartical(SceneObject& parent, std::string_view parTy
     effect->Object().SetParent(ballsTrans.Get(), Keep::World);
     effect->Object().SetRotation(Quat(1, 0, 0, 0));
     effect->Object().SetLocalScale(1);
-    Delay(BilliardConfig::parTime, [effect = Ref<ObjectCache>(effect)] {
-        if (effect) ObjectCachePool::instance().OcpStore(effect);
-    });
+    Delay(BilliardConfig::parTime, [this, effect = Ref<ObjectCache>(effect)] { StoreMergePar(effect); });
+}
+
+void BilliardsMgr::StoreMergePar(const Ref<ObjectCache>& effect) {
+    if (effect) ObjectCachePool::instance().OcpStore(effect);
 }
 
 const MaterialPtr& BilliardsMgr::GetBallMat(const std::string& ballMatName) {

@@ -17,6 +17,7 @@ class BilliardsBall;
 class BilliardsCaster;
 class Collider3D;
 class ComplexParamBase;
+class ObjectCache;
 
 class BilliardsMgr : public SingletonMono<BilliardsMgr> {
 public:
@@ -41,6 +42,8 @@ public:
     void CombNewBilliardsBall(const ComplexParamBase* param);
     /// `parType` is "Target", "Bomb", or anything else for a merge.
     void InitMergePartical(SceneObject& parent, std::string_view parType);
+    /// An effect's time is up.
+    void StoreMergePar(const Ref<ObjectCache>& effect);
     void MoveToTargetPos(BilliardsBall& bb);
     const MaterialPtr& GetBallMat(const std::string& ballMatName);
 

@@ -27,6 +27,12 @@ private:
     void OnFirstFrame() override;
     void OnAppQuit() override { _Pay(); }
 
+    void InitUI();
+    /// The plain claim, held back at first.
+    void ShowCancelButton();
+    void ClaimX2() { m_rules->TraceLevelUpClaim("ClaimVideo"); }
+    void Claim() { m_rules->TraceLevelUpClaim("Claim"); }
+
     void _SetButtonsLive(bool areLive);
     void PlayRewardVideoAd();
     void TriggerEvent(TriggerEventType offer);
