@@ -56,6 +56,10 @@ TEST_F(WheelTest, EverySpinPaysTheSectorUnderThePointerUntilTheTicketsAreGone) {
         const auto* top = *std::ranges::max_element(sectors, {}, [](auto* sector) { return sector->Object().Up().y; });
         EXPECT_GT(top->Object().Up().y, 0.999f);
         ASSERT_EQ(top->placeId, Data().WheelfortuneConfigSelect->placeId);
+        EXPECT_EQ(
+            std::ranges::count_if(sectors, [](auto* sector) { return sector->Object().Find("Select")->IsActive(); }),
+            1);
+        EXPECT_TRUE(top->Object().Find("Select")->IsActive()) << "the won sector carries the mark";
 
         const Item::ComItem prize = *Wheel().GetComItem(Data().WheelfortuneConfigSelect, Wheel().GetLvGoldNum());
         const auto held = [&] {
@@ -190,6 +194,28 @@ TEST_F(WheelTest, ASlotPaysItsItemsCountAndCoinsByTheUnit) {
             << "slot " << test.slot << ", unit " << test.unit;
     }
     EXPECT_FALSE(Wheel().GetComItem(nullptr, 150));
+}
+
+TEST_F(WheelTest, TheRimLightsTakeTurnsAtTheirInterval) {
+    Open();
+    const SceneObject& rim = *WindowMgr::instance().Find(WheelFortuneUIPanel)->Object().FindDescendant("Rim");
+    ASSERT_GT(rim.ChildCount(), 2);
+    // Whether the lights at even places show their bright look; none while a light shows both looks or neither,
+    // or two neighbours look alike.
+    const auto evenAreLit = [&]() -> std::optional<bool> {
+        const bool first = rim.Child(0).Find("Point_01")->IsActive();
+        for (int i = 0; i < rim.ChildCount(); ++i) {
+            const bool isBright = rim.Child(i).Find("Point_01")->IsActive();
+            const bool isDim = rim.Child(i).Find("Point_02")->IsActive();
+            if (isBright == isDim || isBright != (first == (i % 2 == 0))) return std::nullopt;
+        }
+        return first;
+    };
+    EXPECT_EQ(evenAreLit(), true);
+    game.Wait(0.3f);
+    EXPECT_EQ(evenAreLit(), false);
+    game.Wait(0.6f);
+    EXPECT_EQ(evenAreLit(), true);
 }
 
 }  // namespace
