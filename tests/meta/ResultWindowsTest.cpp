@@ -164,5 +164,33 @@ TEST(GameOver, AClaimPaysOnceAndStartsANewRunInPlace) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+/// A level table whose row `id` is `rows[id - 1]`.
+struct LevelRows {
+    struct Row {
+        int exp;
+    };
+    int Count() const { return static_cast<int>(rows.size()); }
+    const Row* GetConfig(int id) const { return id >= 1 && id <= Count() ? &rows[id - 1] : nullptr; }
+    std::vector<Row> rows;
+};
+
+TEST(RewardFormulas, TheCoinsGrowWithTheUpgradePricesAndTheLevels) {
+    // The three upgrade prices 100, 200 and 300.
+    constexpr int kGold = 600;
+    EXPECT_EQ(LevelUpCoins(kGold, 30), 40);
+    EXPECT_EQ(LevelUpCoins(kGold, 0), 0);
+    EXPECT_EQ(LevelUpCoins(0, 30), 0);
+    EXPECT_EQ(GameOverCoins(kGold, 4), 200);
+    EXPECT_EQ(GameOverCoins(kGold, 0), 0);
+    EXPECT_EQ(GameOverCoins(kGold, -2), 0) << "a run that lost levels pays nothing, never a debt";
+    // Single precision in the order of the formula falls just short of the exact 23 and 105.
+    EXPECT_EQ(LevelUpCoins(115, 90), 22);
+    EXPECT_EQ(GameOverCoins(420, 3), 104);
+
+    const LevelRows table{{{10}, {20}, {30}, {40}, {50}}};
+    const std::pair<int, int> levels[] = {{2, 10}, {5, 40}, {6, 50}, {8, 50}, {1, 0}};
+    for (const auto& [level, exp] : levels) EXPECT_EQ(ExpOfFinishedLevel(table, level), exp) << level;
+}
+
 }  // namespace
 }  // namespace yard

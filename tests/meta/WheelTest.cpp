@@ -56,6 +56,10 @@ TEST_F(WheelTest, EverySpinPaysTheSectorUnderThePointerUntilTheTicketsAreGone) {
         const auto* top = *std::ranges::max_element(sectors, {}, [](auto* sector) { return sector->Object().Up().y; });
         EXPECT_GT(top->Object().Up().y, 0.999f);
         ASSERT_EQ(top->placeId, Data().WheelfortuneConfigSelect->placeId);
+        EXPECT_EQ(
+            std::ranges::count_if(sectors, [](auto* sector) { return sector->Object().Find("Select")->IsActive(); }),
+            1);
+        EXPECT_TRUE(top->Object().Find("Select")->IsActive()) << "the won sector carries the mark";
 
         const Item::ComItem prize = *Wheel().GetComItem(Data().WheelfortuneConfigSelect, Wheel().GetLvGoldNum());
         const auto held = [&] {
@@ -150,6 +154,68 @@ TEST_F(WheelTest, OneFreeTicketComesOnALaterDayAndAnUnreadableDateCountsAsLongAg
     Prefs::SetString("give_raffleTicket_date", "soon");
     EXPECT_EQ(Data().RaffleTicket(), 1);
     EXPECT_EQ(Prefs::GetString("give_raffleTicket_date.damaged"), "soon");
+}
+
+TEST_F(WheelTest, AWaitingMultiplierMultipliesABagPrizeAndIsSpent) {
+    Open();
+    Data().setMultipleTimesTicket(Item::ItemMultipleTimesTicket::Three);
+    Rig(4);
+    const int before = BagDataMgr::instance().GetItemCnt(BagDataMgr::DIAMOND_ITEM_ID);
+    Spin();
+    EXPECT_TRUE(game.Shows("+15"));
+    game.Tap("BtnClaim");
+    AwaitWheel();
+    EXPECT_EQ(BagDataMgr::instance().GetItemCnt(BagDataMgr::DIAMOND_ITEM_ID) - before, 3 * 5);
+    EXPECT_EQ(Data().MultipleTimesTicket(), 0);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST_F(WheelTest, ASlotPaysItsItemsCountAndCoinsByTheUnit) {
+    game.WaitUntilLoaded();
+    WheelfortuneConfigManager::instance().m_data.Find(1)->wheelfortuneItemId = 999;
+    Wheel().RefreshWheelFortune();
+    struct Case {
+        int slot;
+        int unit;
+        std::tuple<int, int, int> reward;
+    };
+    const Case cases[] = {
+        {4, 150, {Item::Currency, Item::ItemCurrency::Gold, 300}},
+        {4, 0, {Item::Currency, Item::ItemCurrency::Gold, 1}},
+        {5, 150, {Item::SkillItem, BagDataMgr::DIAMOND_ITEM_ID, 5}},
+        {3, 150, {Item::MultipleTimesTicket, Item::ItemMultipleTimesTicket::Three, 1}},
+        // Its item is missing, so nothing fills it.
+        {1, 150, {1, 2, 3}},
+    };
+    for (const Case& test : cases) {
+        const auto reward = Wheel().GetComItem(WheelfortuneConfigManager::instance().GetConfig(test.slot), test.unit);
+        ASSERT_TRUE(reward) << test.slot;
+        EXPECT_EQ(std::tuple(reward->m_Type, reward->m_Id, reward->m_Num), test.reward)
+            << "slot " << test.slot << ", unit " << test.unit;
+    }
+    EXPECT_FALSE(Wheel().GetComItem(nullptr, 150));
+}
+
+TEST_F(WheelTest, TheRimLightsTakeTurnsAtTheirInterval) {
+    Open();
+    const SceneObject& rim = *WindowMgr::instance().Find(WheelFortuneUIPanel)->Object().FindDescendant("Rim");
+    ASSERT_GT(rim.ChildCount(), 2);
+    // Whether the lights at even places show their bright look; none while a light shows both looks or neither,
+    // or two neighbours look alike.
+    const auto evenAreLit = [&]() -> std::optional<bool> {
+        const bool first = rim.Child(0).Find("Point_01")->IsActive();
+        for (int i = 0; i < rim.ChildCount(); ++i) {
+            const bool isBright = rim.Child(i).Find("Point_01")->IsActive();
+            const bool isDim = rim.Child(i).Find("Point_02")->IsActive();
+            if (isBright == isDim || isBright != (first == (i % 2 == 0))) return std::nullopt;
+        }
+        return first;
+    };
+    EXPECT_EQ(evenAreLit(), true);
+    game.Wait(0.3f);
+    EXPECT_EQ(evenAreLit(), false);
+    game.Wait(0.6f);
+    EXPECT_EQ(evenAreLit(), true);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ float BilliardsCaster::GetGameOverCoin() const {
     const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
     const float levelsGained = static_cast<float>(std::max(Saturate::Subtract(curLv, lastPlayerlv), 0));
     const float coins = gold / 6 * 0.6f / 30 * levelsGained * 45 * 0.5f;
-    CLog::Log(fmt::format("billiards game-over coins {}", coins));
+    CLog::LogWarning(fmt::format("billiards game-over coins {}", coins));
     return coins;
 }
 

@@ -173,12 +173,13 @@ void BilliardsMgr::_ResetRun() {
     _Caster().ResetData();
 }
 
+// The run was reset, and reported as failed, in the step after the game-over window opened: doing it again
+// would report a second failure of an empty run.
 void BilliardsMgr::EndRun(bool isBackHome) {
     BilliardsCaster& caster = _Caster();
     caster.lastPlayerlv = caster.curLv;
-    billiardsState = Over;
     if (!isBackHome) return;
-    _ResetRun();
+    if (billiardsState == Over) _ResetRun();
     ClearOtherBall();
     SaveBallsPos();
     ExitBilliards();
@@ -369,9 +370,11 @@ void BilliardsMgr::InitMergePartical(SceneObject& parent, std::string_view parTy
     effect->Object().SetParent(ballsTrans.Get(), Keep::World);
     effect->Object().SetRotation(Quat(1, 0, 0, 0));
     effect->Object().SetLocalScale(1);
-    Delay(BilliardConfig::parTime, [effect = Ref<ObjectCache>(effect)] {
-        if (effect) ObjectCachePool::instance().OcpStore(effect);
-    });
+    Delay(BilliardConfig::parTime, [this, effect = Ref<ObjectCache>(effect)] { StoreMergePar(effect); });
+}
+
+void BilliardsMgr::StoreMergePar(const Ref<ObjectCache>& effect) {
+    if (effect) ObjectCachePool::instance().OcpStore(effect);
 }
 
 const MaterialPtr& BilliardsMgr::GetBallMat(const std::string& ballMatName) {

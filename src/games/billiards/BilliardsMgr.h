@@ -17,6 +17,7 @@ class BilliardsBall;
 class BilliardsCaster;
 class Collider3D;
 class ComplexParamBase;
+class ObjectCache;
 
 class BilliardsMgr : public SingletonMono<BilliardsMgr> {
 public:
@@ -41,6 +42,8 @@ public:
     void CombNewBilliardsBall(const ComplexParamBase* param);
     /// `parType` is "Target", "Bomb", or anything else for a merge.
     void InitMergePartical(SceneObject& parent, std::string_view parType);
+    /// An effect's time is up.
+    void StoreMergePar(const Ref<ObjectCache>& effect);
     void MoveToTargetPos(BilliardsBall& bb);
     const MaterialPtr& GetBallMat(const std::string& ballMatName);
 
@@ -50,7 +53,7 @@ public:
     std::vector<BilliardsBall*> TableBalls() const;
     /// Whether a point of the ball root's space lies on the table.
     bool IsOnTable(Vec3 localPos) const;
-    /// The run ends behind the game-over window; with `isBackHome` the player then leaves.
+    /// The game-over window has closed; with `isBackHome` the player then leaves.
     void EndRun(bool isBackHome);
 
     BilliardsState billiardsState = BilliardsState::Init;

@@ -15,7 +15,11 @@ void GameClearUI::OnFirstFrame() {
     m_btnClearBall->onClick.Connect(*this, &GameClearUI::OnBtnClearBall);
     m_btnCancel->onClick.Connect(*this, &GameClearUI::OnBtnCancel);
     m_btnCancel->Object().SetActive(false);
-    Delay(m_timeDelay, [this] { RevealButton(*m_btnCancel); });
+    Delay(m_timeDelay, [this] { ShowCancelButton(); });
+}
+
+void GameClearUI::ShowCancelButton() {
+    RevealButton(*m_btnCancel);
 }
 
 void GameClearUI::_Answer(bool isAccepted) {

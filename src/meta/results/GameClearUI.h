@@ -29,6 +29,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ShowCancelButton();
     void _Answer(bool isAccepted);
 
     std::function<void(bool)> m_resultCallback;

@@ -31,15 +31,23 @@ void GameLevelUpUI::Init(WindowAssetName name, const Args& param) {
 void GameLevelUpUI::OnFirstFrame() {
     m_btnClaimx2->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaimX2);
     m_btnClaim->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaim);
-    m_txtLevel->SetText(std::to_string(m_rules->Level()));
-    _SetReward(m_rules->LevelUpReward());
+    InitUI();
     m_btnClaim->Object().SetActive(false);
     // Counted on real time, so that the plain claim comes also while time stands still under the window.
     Tweens::Value(*this, 0.0f, 1.0f, kPlainClaimDelay, [](float) {}).UseRealTime().OnComplete([this] {
         StartClaimAnim(*m_btnClaimx2);
-        RevealButton(*m_btnClaim);
+        ShowCancelButton();
     });
     GameEventMgr::instance().AttachEvent(GameEventType::ShowLevelUpFly, {this, &GameLevelUpUI::LvUpFly});
+}
+
+void GameLevelUpUI::InitUI() {
+    m_txtLevel->SetText(std::to_string(m_rules->Level()));
+    _SetReward(m_rules->LevelUpReward());
+}
+
+void GameLevelUpUI::ShowCancelButton() {
+    RevealButton(*m_btnClaim);
 }
 
 void GameLevelUpUI::OnResume() {
@@ -60,18 +68,18 @@ void GameLevelUpUI::_SetButtonsLive(bool areLive) {
 
 void GameLevelUpUI::OnBtnClaimX2() {
     _SetButtonsLive(false);
-    m_rules->TraceLevelUpClaim("ClaimVideo");
+    ClaimX2();
     PlayRewardVideoAd();
 }
 
 void GameLevelUpUI::OnBtnClaim() {
     _SetButtonsLive(false);
-    m_rules->TraceLevelUpClaim("Claim");
+    Claim();
     TriggerEvent(LevelUpOffers::TriggerLvUpEvent());
 }
 
 void GameLevelUpUI::PlayRewardVideoAd() {
-    IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.levelUpVideo, *this, [this](bool isEarned) {
+    IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.RewardVideo_LevelUp, *this, [this](bool isEarned) {
         if (!isEarned) return _SetButtonsLive(true);
         _SetReward(Saturate::Multiply(m_rewardCoin, kVideoFactor));
         LvUpCallbak();
@@ -81,7 +89,7 @@ void GameLevelUpUI::PlayRewardVideoAd() {
 void GameLevelUpUI::TriggerEvent(TriggerEventType offer) {
     switch (offer) {
         case TriggerEventType::NoviceGift: return _OfferGift();
-        case TriggerEventType::NoAds: return _OpenOffer(WindowAssetName::RemoveAdsUI, offer);
+        case TriggerEventType::NoAds: return _OfferRemoveAds();
         case TriggerEventType::InterstitialAd: PlayIntersistitialAd(); return TraceOffer(offer);
         default: return LvUpCallbak();
     }
@@ -90,19 +98,25 @@ void GameLevelUpUI::TriggerEvent(TriggerEventType offer) {
 void GameLevelUpUI::_OfferGift() {
     ActivityCaster& gift = *GameDataMgr::instance().activityCaster;
     if (gift.CurNGState != NoviceGiftState::UnActive) return LvUpCallbak();
-    _OpenOffer(WindowAssetName::NoviceGiftUI, TriggerEventType::NoviceGift);
+    TraceOffer(TriggerEventType::NoviceGift);
+    if (!_OpenOffer(WindowAssetName::NoviceGiftUI)) return;
     gift.SaveNoviceGiftState(NoviceGiftState::Active);
 }
 
-void GameLevelUpUI::_OpenOffer(WindowAssetName window, TriggerEventType offer) {
+void GameLevelUpUI::_OfferRemoveAds() {
+    if (_OpenOffer(WindowAssetName::RemoveAdsUI)) TraceOffer(TriggerEventType::NoAds);
+}
+
+bool GameLevelUpUI::_OpenOffer(WindowAssetName window) {
     m_isAwaitingOffer = true;
-    if (!WindowMgr::instance().OpenUI(window)) return LvUpCallbak();
-    TraceOffer(offer);
+    if (WindowMgr::instance().OpenUI(window)) return true;
+    LvUpCallbak();
+    return false;
 }
 
 void GameLevelUpUI::PlayIntersistitialAd() {
     if (!m_rules->AllowsInterstitial()) return LvUpCallbak();
-    IronSourceSDKMgr::instance().ShowInterstitialAd(m_rules->names.levelUpInterstitial, *this,
+    IronSourceSDKMgr::instance().ShowInterstitialAd(m_rules->names.InterstitialAd_LevelUp, *this,
                                                     [this](bool) { LvUpCallbak(); });
 }
 
@@ -116,7 +130,7 @@ void GameLevelUpUI::LvUpCallbak() {
 
 void GameLevelUpUI::CoinFlyAnimEnd() {
     RewardWindow::CoinFlyAnimEnd();
-    m_rules->OnLevelUpPaid();
+    m_rules->UpdateUIEvent();
     Close();
 }
 

@@ -27,11 +27,19 @@ private:
     void OnFirstFrame() override;
     void OnAppQuit() override { _Pay(); }
 
+    void InitUI();
+    /// The plain claim, held back at first.
+    void ShowCancelButton();
+    void ClaimX2() { m_rules->TraceLevelUpClaim("ClaimVideo"); }
+    void Claim() { m_rules->TraceLevelUpClaim("Claim"); }
+
     void _SetButtonsLive(bool areLive);
     void PlayRewardVideoAd();
     void TriggerEvent(TriggerEventType offer);
     void _OfferGift();
-    void _OpenOffer(WindowAssetName window, TriggerEventType offer);
+    void _OfferRemoveAds();
+    /// False when the offer's window cannot open; the reward is then paid at once.
+    bool _OpenOffer(WindowAssetName window);
     void PlayIntersistitialAd();
     /// An offer's window has closed.
     void LvUpFly();

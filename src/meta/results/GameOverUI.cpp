@@ -55,7 +55,7 @@ void GameOverUI::_LockButtons() {
 
 void GameOverUI::OnBtnClaim() {
     _LockButtons();
-    IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.gameOverVideo, *this, [this](bool isEarned) {
+    IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.RewardVideo_Claimx2, *this, [this](bool isEarned) {
         m_claimx2 = isEarned;
         if (isEarned) _SetReward(Saturate::Multiply(m_rewardCoin, kVideoFactor));
         OnBtnCancel();
@@ -66,7 +66,7 @@ void GameOverUI::OnBtnCancel() {
     _LockButtons();
     if (!_Pay()) return;
     GameEventMgr::instance().FireEvent(GameEventType::UpdateBallUI);
-    BISDKMgr::instance().TraceEvent(m_rules->names.gameOverEvent, {m_claimx2 ? "ClaimVideo" : "Claim"});
+    BISDKMgr::instance().TraceEvent(m_rules->names.bIEventType, {m_claimx2 ? "ClaimVideo" : "Claim"});
     PlayCoinFlyAnim();
 }
 
@@ -84,8 +84,12 @@ void GameOverUI::ExitUI() {
     // With nowhere to go, the player stays for another run.
     const bool leaves = isBackHome && GameMgr::CanOpenBuilding();
     Close();
-    m_rules->EndRun(leaves);
-    if (leaves) GameMgr::instance().OpenBuilding(GameDataMgr::instance().gameLocation());
+    GameFailed(leaves);
+}
+
+void GameOverUI::GameFailed(bool isBackHome) {
+    m_rules->EndRun(isBackHome);
+    if (isBackHome) GameMgr::instance().OpenBuilding(GameDataMgr::instance().gameLocation());
 }
 
 }  // namespace yard

@@ -30,6 +30,8 @@ private:
     void _LockButtons();
     void CoinFlyAnimEnd() override;
     void ExitUI();
+    /// Hands the end of the run back to the game, which may then give way to the building world.
+    void GameFailed(bool isBackHome);
 
     bool m_claimx2 = false;
     bool isBackHome = false;

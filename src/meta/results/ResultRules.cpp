@@ -37,7 +37,7 @@ public:
     int LevelUpReward() const override {
         return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(LevelConfigManager::instance(), Level()));
     }
-    void OnLevelUpPaid() override { GameEventMgr::instance().FireEvent(GameEventType::UpdateBallUI); }
+    void UpdateUIEvent() override { GameEventMgr::instance().FireEvent(GameEventType::UpdateBallUI); }
 
     int Score() const override { return BallSave().score(); }
     int BestScore() const override { return BallSave().bestScore(); }
@@ -64,7 +64,7 @@ public:
     void TraceLevelUpClaim(const std::string& claim) override {
         BISDKMgr::instance().TraceEvent(BIEventType::HexLevelUpStart, {claim});
     }
-    void OnLevelUpPaid() override {
+    void UpdateUIEvent() override {
         HexGameMgr::instance().ResumeGravity(false);
         CombineMgr::instance().CheckCombine();
         HexGameEventMgr::instance().FireEvent(HexGameEventType::UpdateHexUI);
@@ -96,7 +96,7 @@ public:
     bool AllowsInterstitial() const override {
         return m_caster.curLv > BallGlobalConfigMgr::instance().m_ignoreAdLevel;
     }
-    void OnLevelUpPaid() override {
+    void UpdateUIEvent() override {
         GlobalEventDispatcher::instance().dispatchEvent(GlobalEvents::e_UpdateBilliardsBallUI);
     }
 
@@ -131,8 +131,8 @@ int LevelUpCoins(int gold, int exp) {
     return Saturate::ToInt(float(gold) / 6 * 0.4f / 30 * float(exp));
 }
 
-int GameOverCoins(int gold, int levelsGained) {
-    return Saturate::ToInt(float(std::max(levelsGained, 0)) * (float(gold) / 6 * 0.6f / 30) * 50 * 0.5f);
+int GameOverCoins(int gold, int alphaLevel) {
+    return Saturate::ToInt(float(std::max(alphaLevel, 0)) * (float(gold) / 6 * 0.6f / 30) * 50 * 0.5f);
 }
 
 }  // namespace yard

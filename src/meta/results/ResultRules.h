@@ -12,10 +12,11 @@ namespace yard {
 class ResultRules {
 public:
     struct Names {
-        std::string levelUpVideo;
-        std::string levelUpInterstitial;
-        std::string gameOverVideo;
-        BIEventType gameOverEvent;
+        std::string RewardVideo_LevelUp;
+        std::string InterstitialAd_LevelUp;
+        std::string RewardVideo_Claimx2;
+        /// Of the game-over claim.
+        BIEventType bIEventType;
     };
 
     /// Of the game that opens its level-up or game-over window under that name; an `Error` for any other name.
@@ -31,8 +32,8 @@ public:
     /// `claim` is "Claim" or "ClaimVideo".
     virtual void TraceLevelUpClaim(const std::string& /*claim*/) {}
     virtual bool AllowsInterstitial() const { return true; }
-    /// The coins have landed, and the window is about to close.
-    virtual void OnLevelUpPaid() = 0;
+    /// The game's refresh once the coins have landed, just before the window closes.
+    virtual void UpdateUIEvent() = 0;
 
     virtual int Score() const = 0;
     virtual int BestScore() const = 0;
@@ -46,7 +47,7 @@ public:
 
 // The formulas of the ball and hexagon games. `gold` is the sum of the building world's three upgrade prices.
 int LevelUpCoins(int gold, int exp);
-int GameOverCoins(int gold, int levelsGained);
+int GameOverCoins(int gold, int alphaLevel);
 
 /// The experience of the level before `level`, or of the last row for a level beyond the table.
 template <class LevelTable>

@@ -8,10 +8,12 @@ namespace yard {
 void ShopItem::ItemRefresh(const std::any& value, int) {
     const auto* data = std::any_cast<ShopItemData>(&value);
     if (!data) return;
-    const bool isSpecial = data->itemType == ShopItemType::Special;
-    titleTx->SetText(data->title);
+    _shopItemData = *data;
+    const bool isSpecial = _shopItemData.itemType == ShopItemType::Special;
+    titleTx->SetText(_shopItemData.title);
     titleIconImg->Object().SetActive(isSpecial);
-    subShopItemItp->ItpRefreshItem(ItemPanel::Entries(data->subShopItemDatas.begin(), data->subShopItemDatas.end()),
+    const auto& offers = _shopItemData.subShopItemDatas;
+    subShopItemItp->ItpRefreshItem(ItemPanel::Entries(offers.begin(), offers.end()),
                                    isSpecial ? "Common/UI/Prefab/SubShopItem1" : "Common/UI/Prefab/SubShopItem2");
 }
 

@@ -20,6 +20,9 @@ public:
     Wired<Text> titleTx;
     Wired<Image> titleIconImg;
     Wired<ItemPanel> subShopItemItp;
+
+private:
+    ShopItemData _shopItemData;
 };
 
 }  // namespace yard

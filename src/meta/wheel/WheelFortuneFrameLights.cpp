@@ -5,15 +5,23 @@
 
 namespace yard {
 
+void WheelFortuneFrameLights::OnWake() {
+    for (SceneObject* light : Object().Children()) {
+        list_items.emplace_back(light);
+        list_item_point_01.emplace_back(Util::Require(*light, "Point_01"));
+        list_item_point_02.emplace_back(Util::Require(*light, "Point_02"));
+    }
+}
+
 void WheelFortuneFrameLights::OnFrame() {
     time += Time::Delta();
     if (time <= intervalTime) return;
     time = 0;
     state = -state;
-    for (int i = 0; i < Object().ChildCount(); ++i) {
+    for (std::size_t i = 0; i < list_items.size(); ++i) {
         const bool isLit = (i % 2 == 0) == (state > 0);
-        Util::Require(Object().Child(i), "Point_01").SetActive(isLit);
-        Util::Require(Object().Child(i), "Point_02").SetActive(!isLit);
+        list_item_point_01[i]->SetActive(isLit);
+        list_item_point_02[i]->SetActive(!isLit);
     }
 }
 

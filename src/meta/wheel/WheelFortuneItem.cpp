@@ -24,6 +24,12 @@ void PrizeIcon::Recycle() {
     }
 }
 
+void WheelFortuneItem::OnWake() {
+    imageItemIcon = Util::Require<Image>(Object(), "Icon");
+    textItemNum = Util::Require<Text>(Object(), "Num");
+    gSelect = Util::Require(Object(), "Select");
+}
+
 void WheelFortuneItem::SetInfo(const WheelfortuneConfig* cfg) {
     if (!cfg) return Log::Info("WheelFortuneItem cfg is null!!!");
     const WheelFortuneMgr& wheel = WheelFortuneMgr::Instance();
@@ -33,9 +39,8 @@ void WheelFortuneItem::SetInfo(const WheelfortuneConfig* cfg) {
 
     const WheelfortuneitemConfig& item = *wheel.GetWheelfortuneitem(cfg);
     const int count = wheel.GetComItem(cfg, Saturate::ToInt(GetLvGoldNum()))->m_Num;
-    m_icon.Show(Util::Require<Image>(Object(), "Icon"), item.itemIcon);
-    Util::Require<Text>(Object(), "Num")
-        .SetText(item.intr.empty() ? Util::ConverteInt2LargeNumString(count) : item.intr);
+    m_icon.Show(*imageItemIcon, item.itemIcon);
+    textItemNum->SetText(item.intr.empty() ? Util::ConverteInt2LargeNumString(count) : item.intr);
 }
 
 std::int64_t WheelFortuneItem::GetLvGoldNum() {
@@ -43,7 +48,7 @@ std::int64_t WheelFortuneItem::GetLvGoldNum() {
 }
 
 void WheelFortuneItem::SetSelectState(bool isSelected) {
-    Util::Require(Object(), "Select").SetActive(isSelected);
+    gSelect->SetActive(isSelected);
 }
 
 }  // namespace yard

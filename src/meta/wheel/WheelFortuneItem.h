@@ -9,6 +9,7 @@
 namespace yard {
 
 class Image;
+class Text;
 struct WheelfortuneConfig;
 
 /// Shows a sprite of the wheel's atlas at its own size, and gives it back to the atlas when done.
@@ -32,7 +33,13 @@ public:
     int placeId = 1;
 
 private:
+    void OnWake() override;
     void OnDestroy() override { Recycle(); }
+
+    Ref<Image> imageItemIcon;
+    Ref<Text> textItemNum;
+    /// The mark of the won sector.
+    Ref<SceneObject> gSelect;
 
     PrizeIcon m_icon;
 };

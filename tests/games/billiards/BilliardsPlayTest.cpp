@@ -126,6 +126,27 @@ TEST(BilliardsRun, RefusingTheReviveEndsTheRunAndANewOneBegins) {
     ASSERT_TRUE(game.WaitForShot());
     EXPECT_EQ(BilliardsCaster::Prepare().ShootCount(), 20);
     EXPECT_TRUE(TableIds().empty());
+    EXPECT_EQ(TracedParameters("PoolFail").size(), 1u) << "one run ended";
+    EXPECT_EQ(TracedParameters("PoolStart").size(), 2u) << "the first run and the one behind the window";
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BilliardsRun, GoingHomeFromTheGameOverReportsOneFailureAndLeavesAFreshRunSaved) {
+    BilliardsGame game({.balls = {At(3, 2, 2)}, .shots = 1});
+    ASSERT_TRUE(game.WaitForShot());
+    game.Shoot();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Decline"); }, 6));
+    game.Tap("Decline");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("GoHome"); }, 6));
+    game.Tap("GoHome");
+    ASSERT_TRUE(game.WaitUntil([&] { return !Billiards(); }, 10));
+    EXPECT_EQ(TracedParameters("PoolFail").size(), 1u);
+
+    const BilliardsSaveData saved = BilliardsCaster::Prepare().GetSaveData();
+    EXPECT_EQ(saved._curShootCount, 20);
+    EXPECT_EQ(saved._curBarrier, 1);
+    EXPECT_TRUE(saved._ballPosDatas.m_listBalls.empty());
+    EXPECT_EQ(saved._lastPlayerlv, saved._curLv);
     EXPECT_EQ(game.Errors(), "");
 }
 
