@@ -164,6 +164,16 @@ TEST(GameOver, AClaimPaysOnceAndStartsANewRunInPlace) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+TEST(GameOver, OverAWindowThatStopsTimeTheWayOnStillComes) {
+    BallGame game(EndOfRun());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
+    Time::SetScale(0);
+    game.Play("wait 1.6 \n tap Decline \n wait 3.6 \n expect window BallGameOverUI \n tap GoHome");
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsOpen(Window::BallGameOverUI); }));
+    Time::SetScale(1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 /// A level table whose row `id` is `rows[id - 1]`.
 struct LevelRows {
     struct Row {

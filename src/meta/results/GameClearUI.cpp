@@ -1,5 +1,6 @@
 #include "meta/results/GameClearUI.h"
 
+#include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/results/RewardWindow.h"
@@ -15,7 +16,8 @@ void GameClearUI::OnFirstFrame() {
     m_btnClearBall->onClick.Connect(*this, &GameClearUI::OnBtnClearBall);
     m_btnCancel->onClick.Connect(*this, &GameClearUI::OnBtnCancel);
     m_btnCancel->Object().SetActive(false);
-    Delay(m_timeDelay, [this] { ShowCancelButton(); });
+    // On real time, so that the refusal comes also while time stands still beneath the window.
+    CallAfter(*this, RealSeconds(m_timeDelay), [this] { ShowCancelButton(); });
 }
 
 void GameClearUI::ShowCancelButton() {

@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/Saturate.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
@@ -27,8 +28,9 @@ void GameOverUI::OnEnter() {
     m_btnHome->Object().SetActive(false);
     m_btnCancel->Object().SetActive(false);
     InitUI();
-    Delay(kPlainClaimDelay, [this] { ShowHomeBtn(); });
-    m_claimAnimCall = Delay(kClaimAnimDelay, [this] { StartClaimAnim(*m_btnClaim); });
+    // On real time, like the level-up window's, so that the way on comes also while time stands still beneath.
+    CallAfter(*this, RealSeconds(kPlainClaimDelay), [this] { ShowHomeBtn(); });
+    m_claimAnimCall = CallAfter(*this, RealSeconds(kClaimAnimDelay), [this] { StartClaimAnim(*m_btnClaim); });
 }
 
 void GameOverUI::InitUI() {
@@ -77,7 +79,7 @@ void GameOverUI::OnBtnHome() {
 
 void GameOverUI::CoinFlyAnimEnd() {
     RewardWindow::CoinFlyAnimEnd();
-    Delay(kExitDelay, [this] { ExitUI(); });
+    CallAfter(*this, RealSeconds(kExitDelay), [this] { ExitUI(); });
 }
 
 void GameOverUI::ExitUI() {
