@@ -51,8 +51,8 @@ NativeRef MakeActivity() {
     activityManager->Define("getMemoryInfo", [](const NativeArgs& args) {
         std::get<NativeRef>(args.at(0))->SetField("availMem", FreeMemoryBytes(args));
     });
-    const NativeRef activity = MakeObject();
-    activity->Define("getSystemService", [activityManager](const NativeArgs& args) {
+    NativeRef activity = MakeObject();
+    activity->Define("getSystemService", [activityManager = std::move(activityManager)](const NativeArgs& args) {
         return std::get<std::string>(args.at(0)) == "activity" ? activityManager : NativeValue();
     });
     return activity;
