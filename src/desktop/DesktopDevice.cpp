@@ -47,7 +47,7 @@ NativeObject& AddClass(std::string_view className) {
 }
 
 NativeRef MakeActivity() {
-    const NativeRef activityManager = MakeObject();
+    NativeRef activityManager = MakeObject();
     activityManager->Define("getMemoryInfo", [](const NativeArgs& args) {
         std::get<NativeRef>(args.at(0))->SetField("availMem", FreeMemoryBytes(args));
     });
