@@ -143,7 +143,7 @@ void DesktopBridge::_AnswerPassport(QKPassportHandlerType type, const QKPassport
 }
 
 void DesktopBridge::_AnswerLater(std::string callback, std::string text) {
-    CallAfter(*this, NextFrame(), [=] { Answer(callback, text); });
+    CallAfter(*this, NextFrame(), [callback = std::move(callback), text = std::move(text)] { Answer(callback, text); });
 }
 
 }  // namespace yard

@@ -47,12 +47,12 @@ NativeObject& AddClass(std::string_view className) {
 }
 
 NativeRef MakeActivity() {
-    const NativeRef activityManager = MakeObject();
+    NativeRef activityManager = MakeObject();
     activityManager->Define("getMemoryInfo", [](const NativeArgs& args) {
         std::get<NativeRef>(args.at(0))->SetField("availMem", FreeMemoryBytes(args));
     });
-    const NativeRef activity = MakeObject();
-    activity->Define("getSystemService", [activityManager](const NativeArgs& args) {
+    NativeRef activity = MakeObject();
+    activity->Define("getSystemService", [activityManager = std::move(activityManager)](const NativeArgs& args) {
         return std::get<std::string>(args.at(0)) == "activity" ? activityManager : NativeValue();
     });
     return activity;

@@ -73,15 +73,16 @@ void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer) {
     Overlays& overlays = Service<Overlays>();
     const ProductInfo* known = PaymentMgr::instance().GetProductInfo(productId);
     if (!known) {
-        CallAfter(overlays, NextFrame(),
-                  [=] { answer(Refusal(productId, QKCode::ConfigId_Error, "Unknown product")); });
+        CallAfter(overlays, NextFrame(), [productId, answer = std::move(answer)] {
+            answer(Refusal(productId, QKCode::ConfigId_Error, "Unknown product"));
+        });
         return;
     }
     const QKProduct product = Describe(*known);
     const auto build = [product, type = known->ProductType](SceneObject& root) {
         BuildStoreSheet(root, product, type);
     };
-    overlays.Show("StoreSheet", build, [=](bool isBought) {
+    overlays.Show("StoreSheet", build, [=, answer = std::move(answer)](bool isBought) {
         answer(isBought ? QKPaymentResult{QKResult::Success(), PlaceOrder(product)}
                         : Refusal(productId, kCancelled, "Cancelled"));
     });

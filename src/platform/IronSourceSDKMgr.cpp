@@ -38,7 +38,7 @@ void Answer(IronSourceSDKMgr::Callback& slot, bool result) {
 }
 
 IronSourceSDKMgr::Callback WhileAlive(const Tracked& owner, IronSourceSDKMgr::Callback callback) {
-    return [life = owner.Life(), callback](bool result) {
+    return [life = owner.Life(), callback = std::move(callback)](bool result) {
         if (callback && life.IsAlive()) callback(result);
     };
 }

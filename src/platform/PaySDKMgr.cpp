@@ -15,7 +15,7 @@ void LogResult(const QKResult& result, const QKText& detail) {
     Log::Info("{}__{}", result.Code, detail.value_or(""));
 }
 
-void Answer(PaySDKMgr::Callback callback, int code) {
+void Answer(const PaySDKMgr::Callback& callback, int code) {
     if (callback) callback(code == QKCode::Success, code);
 }
 

@@ -65,7 +65,7 @@ Color BallHue(int ballId) {
 }
 
 MaterialPtr BallMaterial(std::string_view pattern, Color hue, int ballId) {
-    const MaterialPtr material = Material::Make("Ball", kWhite, Pattern(pattern)->texture);
+    MaterialPtr material = Material::Make("Ball", kWhite, Pattern(pattern)->texture);
     const Color deep = glm::mix(hue * hue * 0.55f, kit::kInk, 0.3f);
     material->name = fmt::format("ball_{}", ballId);
     material->testsDepth = false;

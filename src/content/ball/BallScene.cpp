@@ -42,7 +42,7 @@ void AddWall(SceneObject& tube, float side) {
     wall.Add<BoxCollider2D>(Vec2(kWallThickness, kHeight + 1)).friction = 0;
 }
 
-void AddGate(SceneObject& bottom, Clip& opening, std::string name, float side) {
+void AddGate(SceneObject& bottom, Clip& opening, const std::string& name, float side) {
     const Vec3 shut{side * kGateSize.x / 2, kFloorY - kGateSize.y / 2, 0};
     SceneObject& gate = bottom.AddChild(name, shut);
     gate.Add<BoxCollider2D>(kGateSize);

@@ -50,7 +50,7 @@ SpritePtr SkinArt(const Skin& skin, std::string_view part) {
 }
 
 MaterialPtr SkinMaterial(const Skin& skin, int ballId) {
-    const MaterialPtr material = BallMaterial(skin.name, BallHue(ballId), ballId);
+    MaterialPtr material = BallMaterial(skin.name, BallHue(ballId), ballId);
     if (skin.paint) skin.paint(*material, BallHue(ballId));
     return material;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "core/access/InstanceGetter.h"
 #include "engine/scene/SceneObject.h"
@@ -12,9 +12,9 @@ namespace yard {
 
 /// The published `T`, made first if there is none, on a new object that scene loads leave alone.
 template <class T>
-T& PersistentComponent(std::string objectName) {
+T& PersistentComponent(std::string_view objectName) {
     if (!InstanceGetter<T>::instance()) {
-        SceneObject::Assemble(std::move(objectName), nullptr, [](SceneObject& host) {
+        SceneObject::Assemble(std::string(objectName), nullptr, [](SceneObject& host) {
             host.KeepAcrossScenes();
             InstanceGetter<T>::setInstance(host.Add<T>());
         });

@@ -75,7 +75,7 @@ std::string GetIPFromHtml(const std::string& pageHtml) {
         const std::size_t end = pageHtml.find_first_not_of("0123456789.", start);
         const auto parts = StringEx::Split(std::string_view(pageHtml).substr(start, end - start), '.');
         for (std::size_t i = 0; i + kParts <= parts.size(); ++i) {
-            const std::string candidate(parts[i].begin(), parts[i + kParts - 1].end());
+            std::string candidate(parts[i].begin(), parts[i + kParts - 1].end());
             if (ParseAddress(candidate)) return candidate;
         }
         start = end;

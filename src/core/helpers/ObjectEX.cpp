@@ -24,13 +24,18 @@ std::vector<SceneObject*> GetGameObjectsByName(SceneObject& objInput, std::strin
 
 void AddBtnMsg(SceneObject& go, VoidDelegate UICallback, UIMSGType eType) {
     if (eType == UIMSGType::OnClick) {
-        if (auto* button = go.Get<Button>()) button->onClick.Connect(go, [&go, UICallback] { UICallback(go); });
+        if (auto* button = go.Get<Button>())
+            button->onClick.Connect(go, [&go, UICallback = std::move(UICallback)] { UICallback(go); });
         return;
     }
     auto& listener = go.GetOrAdd<UIEventListener>();
-    if (eType == UIMSGType::OnPointDown) listener.m_onPointDown = UICallback;
-    if (eType == UIMSGType::OnPointUp) listener.m_onPointUp = UICallback;
-    if (eType == UIMSGType::OnPointDrag) listener.m_onPointDrag = UICallback;
+    if (eType == UIMSGType::OnPointDown) {
+        listener.m_onPointDown = std::move(UICallback);
+    } else if (eType == UIMSGType::OnPointUp) {
+        listener.m_onPointUp = std::move(UICallback);
+    } else if (eType == UIMSGType::OnPointDrag) {
+        listener.m_onPointDrag = std::move(UICallback);
+    }
 }
 
 void AddSiderMsg(SceneObject& go, UISliderDelegate SliderCallback) {
@@ -39,7 +44,8 @@ void AddSiderMsg(SceneObject& go, UISliderDelegate SliderCallback) {
 
 void AddToggleMsg(SceneObject& go, UIToggleDelegate toggleCallback) {
     if (auto* toggle = go.Get<Toggle>()) {
-        toggle->onValueChanged.Connect(go, [&go, toggleCallback](bool isOn) { toggleCallback(go, isOn); });
+        toggle->onValueChanged.Connect(
+            go, [&go, toggleCallback = std::move(toggleCallback)](bool isOn) { toggleCallback(go, isOn); });
     }
 }
 

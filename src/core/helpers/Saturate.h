@@ -18,6 +18,8 @@ constexpr int ToInt(std::int64_t value) {
 /// Truncates toward zero; not-a-number gives 0.
 template <std::floating_point T>
 constexpr int ToInt(T value) {
+    // The not-a-number test, written out: std::isnan is not constexpr before C++23.
+    // NOLINTNEXTLINE(misc-redundant-expression)
     return value != value ? 0 : static_cast<int>(std::clamp<double>(value, kMin, kMax));
 }
 

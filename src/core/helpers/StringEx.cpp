@@ -10,11 +10,11 @@ namespace {
 constexpr int kCaseDistance = 'a' - 'A';
 
 char Lower(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? letter + kCaseDistance : letter;
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + kCaseDistance) : letter;
 }
 
 char Upper(char letter) {
-    return letter >= 'a' && letter <= 'z' ? letter - kCaseDistance : letter;
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - kCaseDistance) : letter;
 }
 
 template <class T>

@@ -19,6 +19,8 @@ std::string CombineString(std::initializer_list<std::string_view> strParams) {
 std::string ConvertIntToString(int val) {
     constexpr int kMillion = 1'000'000;
     if (val < kMillion) return std::to_string(val);
+    // Truncated to hundredths, never rounded up: 1,999,999 shows as 1.99M.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     return fmt::format("{:.7g}M", static_cast<float>(val / (kMillion / 100)) * 0.01f);
 }
 

@@ -74,6 +74,8 @@ Json ShortestNumber(float value);
 /// A record with `OnBeforeSerialize` is written from a copy that it has prepared.
 template <class T>
 Json ToJson(const T& value) {
+    // The branches that read alike convert different types.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if constexpr (std::same_as<T, Json> || std::convertible_to<T, std::string_view>) {
         return value;
     } else if constexpr (std::same_as<T, float>) {

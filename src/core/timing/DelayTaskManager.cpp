@@ -23,7 +23,7 @@ int DelayTaskManager::DoItDelayBySecond(Method method, float delaySecond, int cu
 }
 
 int DelayTaskManager::_Schedule(DelayTask task) {
-    const int id = m_tasks.Add(task);
+    const int id = m_tasks.Add(std::move(task));
     m_tasks.Find(id)->m_id = id;
     return id;
 }

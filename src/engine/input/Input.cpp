@@ -93,7 +93,7 @@ void FeedKey(Key key) {
     State().waiting.keys.push_back(key);
 }
 
-void FeedText(std::string text) {
+void FeedText(std::string_view text) {
     State().waiting.text += text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/system/Math.h"
 
@@ -41,7 +42,7 @@ void FeedMove(Vec2 position);
 void FeedButton(Vec2 position, bool isDown);
 void FeedWheel(float notches);
 void FeedKey(Key key);
-void FeedText(std::string text);
+void FeedText(std::string_view text);
 void BeginFrame();
 
 }  // namespace Input

@@ -82,7 +82,8 @@ public:
 
     T& operator*() const {
         if (!m_life.IsAlive()) detail::ThrowDeadRef(m_target != nullptr, typeid(T*));
-        return *m_target;
+        // A null target has the default life, which is never alive.
+        return *m_target;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

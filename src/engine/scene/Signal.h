@@ -16,7 +16,8 @@ public:
 
     void Connect(const Tracked& owner, Handler handler) {
         std::erase_if(m_connections, [](const auto& connection) { return !connection->owner.IsAlive(); });
-        m_connections.push_back(std::make_shared<Connection>(owner.Life(), std::move(handler)));
+        // Braced: clang before 16 cannot make an aggregate from parentheses, and the static checks run on clang.
+        m_connections.push_back(std::make_shared<Connection>(Connection{owner.Life(), std::move(handler)}));
     }
 
     template <class T, class Base>

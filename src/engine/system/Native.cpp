@@ -26,7 +26,7 @@ NativeValue NativeObject::Invoke(std::string_view method, const NativeArgs& args
 }
 
 void NativeObject::DefineConstant(std::string name, NativeValue answer) {
-    Define(std::move(name), [answer](const NativeArgs&) { return answer; });
+    Define(std::move(name), [answer = std::move(answer)](const NativeArgs&) { return answer; });
 }
 
 const NativeValue& NativeObject::_Field(std::string_view name) const {
@@ -38,7 +38,7 @@ void Native::Register(std::string_view className, std::function<NativeRef()> mak
 }
 
 void Native::Register(std::string_view className, NativeRef object) {
-    Register(className, [object] { return object; });
+    Register(className, [object = std::move(object)] { return object; });
 }
 
 bool Native::HasClass(std::string_view className) {

@@ -68,8 +68,8 @@ void Ball2048LineCheck::CheckGameWarning(Answer callback) {
     const Ball* ball = BallGameMgr::instance().currentBall();
     if (!ball || ball->IsSpecial()) return callback(false);
     const Vec3 row = ball->Object().Position() - kUp * m_warningDistance;
-    m_warningRoutine = StartRoutine(
-        _FindRoom(m_warningCheck, row, ball->radius(), kNoBallId, [callback](bool hasRoom) { callback(!hasRoom); }));
+    m_warningRoutine = StartRoutine(_FindRoom(m_warningCheck, row, ball->radius(), kNoBallId,
+                                              [callback = std::move(callback)](bool hasRoom) { callback(!hasRoom); }));
 }
 
 Routine Ball2048LineCheck::_FindRoom(Ref<CircleCollider2D> probe, Vec3 row, float radius, int welcomeId,

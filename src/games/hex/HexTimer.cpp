@@ -36,7 +36,7 @@ HexTimer::HexTimer(float duration, OnComplete onComplete, OnUpdate onUpdate, boo
 
 HexTimer::Ptr HexTimer::New(float duration, OnComplete onComplete, OnUpdate onUpdate, bool isLooped, bool useRealTime,
                             const Tracked* owner) {
-    const Ptr timer =
+    Ptr timer =
         std::make_shared<HexTimer>(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime, owner);
     RequireManager().RegisterTimer(timer);
     return timer;

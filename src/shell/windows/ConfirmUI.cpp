@@ -5,11 +5,11 @@
 
 namespace yard {
 
-void ConfirmUI::SetConfirmInfo(ConfirmType confirmType, std::string strTitle, std::string strContent,
+void ConfirmUI::SetConfirmInfo(ConfirmType confirmType, std::string_view strTitle, std::string_view strContent,
                                std::function<void(bool)> callback) {
     m_btnCancel->Object().SetActive(confirmType == ConfirmType::ConfirmAndCancel);
-    m_txtTitle->SetText(std::move(strTitle));
-    m_txtContent->SetText(std::move(strContent));
+    m_txtTitle->SetText(strTitle);
+    m_txtContent->SetText(strContent);
     m_callback = std::move(callback);
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "shell/windows/BaseWindow.h"
 
@@ -18,7 +19,7 @@ public:
     using BaseWindow::BaseWindow;
 
     /// `callback` runs once the dialog has closed.
-    void SetConfirmInfo(ConfirmType confirmType, std::string strTitle, std::string strContent,
+    void SetConfirmInfo(ConfirmType confirmType, std::string_view strTitle, std::string_view strContent,
                         std::function<void(bool)> callback);
 
     Wired<Text> m_txtTitle;

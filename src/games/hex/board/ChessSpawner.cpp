@@ -89,7 +89,7 @@ void ChessSpawner::RefreshDifficult() {
 
 MaterialPtr ChessSpawner::GetMateria(int lvId) {
     if (const auto cached = m_dicChessPrefab.find(lvId); cached != m_dicChessPrefab.end()) return cached->second;
-    const MaterialPtr material = Resources::Load<Material>(MateriaPath + std::to_string(lvId));
+    MaterialPtr material = Resources::Load<Material>(MateriaPath + std::to_string(lvId));
     if (material) m_dicChessPrefab[lvId] = material;
     return material;
 }

@@ -41,8 +41,8 @@ void ShowToolCount(int count, Text& counter, SceneObject& videoMarker) {
 }
 
 void OfferVideo(std::string_view icon, std::string placement, std::function<void()> grant) {
-    AdTipUI::AskUnlessAdsAreOn(icon, [=] {
-        IronSourceSDKMgr::instance().ShowRewardVideo(placement, [=](bool isEarned) {
+    AdTipUI::AskUnlessAdsAreOn(icon, [placement = std::move(placement), grant = std::move(grant)] {
+        IronSourceSDKMgr::instance().ShowRewardVideo(placement, [grant](bool isEarned) {
             if (!isEarned) return;
             grant();
             HexGameEventMgr::instance().FireEvent(HexGameEventType::UpdateHexUI);

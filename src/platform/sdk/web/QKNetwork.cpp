@@ -50,7 +50,7 @@ QKResult JudgeDownload(const HttpResponse& response) {
 }
 
 QKResult StoreDownload(const HttpResponse& response, const std::filesystem::path& path) {
-    const QKResult result = JudgeDownload(response);
+    QKResult result = JudgeDownload(response);
     if (result.Code != QKCode::Success) return result;
     std::error_code shownByTheWrite;
     std::filesystem::create_directories(path.parent_path(), shownByTheWrite);
@@ -76,7 +76,7 @@ void QKNetwork::POST(const std::string& url, const Json& content, QKHandler<QKDa
         if (handler) handler({QKResult::NetError()});
         return;
     }
-    Send(JsonPost(url, JsonText(content)), [url, handler](const HttpResponse& response) {
+    Send(JsonPost(url, JsonText(content)), [url, handler = std::move(handler)](const HttpResponse& response) {
         LogEnd(url, response);
         const QKDataResult result = ReadPostAnswer(response);
         if (handler) handler(result);
@@ -84,15 +84,16 @@ void QKNetwork::POST(const std::string& url, const Json& content, QKHandler<QKDa
 }
 
 void QKNetwork::Download(const std::string& url, std::filesystem::path path, QKHandler<QKResult> handler) {
-    Send({.url = url, .timeoutSeconds = kDownloadTimeoutSeconds}, [url, path, handler](const HttpResponse& response) {
-        LogEnd(url, response);
-        const QKResult result = StoreDownload(response, path);
-        if (handler) handler(result);
-    });
+    Send({.url = url, .timeoutSeconds = kDownloadTimeoutSeconds},
+         [url, path = std::move(path), handler = std::move(handler)](const HttpResponse& response) {
+             LogEnd(url, response);
+             const QKResult result = StoreDownload(response, path);
+             if (handler) handler(result);
+         });
 }
 
 void QKNetwork::ObserveReachable(QKHandler<QKReachable> handler) {
-    if (handler) Repeat(kObserveSeconds, kObserveSeconds, [handler] { handler(Reachable()); });
+    if (handler) Repeat(kObserveSeconds, kObserveSeconds, [handler = std::move(handler)] { handler(Reachable()); });
 }
 
 HttpRequest QKNetwork::JsonPost(std::string url, std::string body) {
@@ -107,7 +108,7 @@ std::string QKNetwork::Loggable(std::string url) {
     return url;
 }
 
-void QKNetwork::Send(HttpRequest request, std::function<void(const HttpResponse&)> onEnd) {
+void QKNetwork::Send(const HttpRequest& request, std::function<void(const HttpResponse&)> onEnd) {
     StartRoutine(_Await(Http::Send(request), std::move(onEnd)));
 }
 

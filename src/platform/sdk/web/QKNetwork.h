@@ -34,7 +34,7 @@ public:
     static HttpRequest JsonPost(std::string url, std::string body);
     /// `url` without its signature.
     static std::string Loggable(std::string url);
-    void Send(HttpRequest request, std::function<void(const HttpResponse&)> onEnd);
+    void Send(const HttpRequest& request, std::function<void(const HttpResponse&)> onEnd);
 
 private:
     Routine _Await(std::shared_ptr<const HttpResponse> response, std::function<void(const HttpResponse&)> onEnd);

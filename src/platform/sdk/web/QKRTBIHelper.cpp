@@ -24,7 +24,7 @@ std::string SignedAddress(const std::string& tag, const std::string& timestamp) 
 void Post(const std::string& url, bool gzip, const std::string& body, const QKHandler<QKResult>& handler) {
     HttpRequest request = QKNetwork::JsonPost(url, gzip ? QKUtils::GZip(body) : body);
     if (gzip) request.headers.emplace_back("Accept-Encoding: deflate");
-    QKNetwork::Instance().Send(std::move(request), [url, handler](const HttpResponse& response) {
+    QKNetwork::Instance().Send(request, [url, handler](const HttpResponse& response) {
         Log::Info("响应链接 : {0} 状态码 : {1} [HTTP] response : {2}", QKNetwork::Loggable(url), response.status,
                   response.body);
         const bool isAccepted = !response.IsError() && response.status == HttpResponse::kOk;
