@@ -37,7 +37,7 @@ Color Deep(Color hue) {
 }
 
 MaterialPtr BallMaterial(Color hue, bool isRainbow = false) {
-    const MaterialPtr material = Material::Make("BilliardsBall");
+    MaterialPtr material = Material::Make("BilliardsBall");
     // Over the felt and the rails, whatever their distance.
     material->testsDepth = false;
     material->SetRenderQueue(kBallQueue);

@@ -1,5 +1,7 @@
 #include "meta/offers/AdTipUI.h"
 
+#include <utility>
+
 #include "core/ui/BallAtlasMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -11,7 +13,7 @@ namespace yard {
 void AdTipUI::AskUnlessAdsAreOn(std::string_view icon, std::function<void()> playVideo) {
     if (GameDataMgr::instance().CanPlayAd()) return playVideo();
     if (auto* prompt = WindowMgr::instance().OpenUI<AdTipUI>(WindowAssetName::AdTipUI)) {
-        prompt->SetIcon(icon, [playVideo](bool isConfirmed) {
+        prompt->SetIcon(icon, [playVideo = std::move(playVideo)](bool isConfirmed) {
             if (isConfirmed) playVideo();
         });
     }

@@ -1,5 +1,7 @@
 #include "meta/shop/Purchases.h"
 
+#include <utility>
+
 #include "core/events/GameEventMgr.h"
 #include "engine/system/Error.h"
 #include "engine/system/Log.h"
@@ -27,14 +29,15 @@ void GrantAdFree(bool isAutoOpen, int resultCode) {
 }
 
 void BuyAdFree(bool isAutoOpen, std::function<void()> onAnswer) {
-    PaySDKMgr::instance().Pay(RequireProduct(ProductType::NoAds).ProductId, [=](bool success, int code) {
-        if (success) {
-            GrantAdFree(isAutoOpen, code);
-        } else {
-            BISDKMgr::instance().TraceEvent(BIEventType::PurchaseFailed, {isAutoOpen, code});
-        }
-        if (onAnswer) onAnswer();
-    });
+    PaySDKMgr::instance().Pay(RequireProduct(ProductType::NoAds).ProductId,
+                              [isAutoOpen, onAnswer = std::move(onAnswer)](bool success, int code) {
+                                  if (success) {
+                                      GrantAdFree(isAutoOpen, code);
+                                  } else {
+                                      BISDKMgr::instance().TraceEvent(BIEventType::PurchaseFailed, {isAutoOpen, code});
+                                  }
+                                  if (onAnswer) onAnswer();
+                              });
 }
 
 }  // namespace yard
