@@ -20,7 +20,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on a page of its own: with them packed, mold 1.10 can start the read-only-after-relocation range
+    # on an unmapped page, and the program then fails to load.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 find_program(CCACHE ccache)
