@@ -20,8 +20,7 @@ std::string TitleOf(const ProductInfo& product) {
         case ProductType::NoAds: return "No more ad breaks";
         case ProductType::NoviceGift: return "Starter gift";
         case ProductType::Diamond:
-            if (!product.PropRewardDic.empty())
-                return fmt::format("{} diamonds", product.PropRewardDic.begin()->second);
+            if (!product.PropRewardDic.empty()) return fmt::format("{} gems", product.PropRewardDic.begin()->second);
             [[fallthrough]];
         default: return product.ProductId;
     }

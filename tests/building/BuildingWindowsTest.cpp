@@ -242,6 +242,7 @@ TEST_F(BuildingWindows, WelcomeBackPaysOnceThriceForAVideoAndPlainlyWhenItFails)
 }
 
 TEST_F(BuildingWindows, OnlyLaterLevelUpsOfferTheVideo) {
+    std::vector<float> claimHeights;
     for (const int level : {1, 2}) {
         BuildingGame& play = Enter();
         PlayerLvManager::instance().setCurPlayerLv(level);
@@ -249,6 +250,11 @@ TEST_F(BuildingWindows, OnlyLaterLevelUpsOfferTheVideo) {
         play.Wait(0.2f);
         play.Play("tap btnLevelUp \n wait 1 \n expect window BuildingPlayerLvUpPanel");
         EXPECT_EQ(play.CanTap("BtnAD"), level > 1) << level;
+        // The star shows the level reached; without the video button the claim moves up into its band.
+        auto& window =
+            *dynamic_cast<PlayerLvUpPanel*>(WindowMgr::instance().Find(WindowAssetName::BuildingPlayerLvUpPanel));
+        EXPECT_EQ(window.textLevel->PlainText(), std::to_string(level + 1));
+        claimHeights.push_back(window.btnClaim->Object().Get<UIRect>()->ScreenBounds().Center().y);
         const int reward = PlayerLvManager::instance().GetCurrentLvGold();
         const int before = GlobalOperater::coin();
         play.Play("tap BtnClaim \n wait 3");
@@ -256,6 +262,7 @@ TEST_F(BuildingWindows, OnlyLaterLevelUpsOfferTheVideo) {
         EXPECT_GE(GlobalOperater::coin() - before, reward);
         game.reset();
     }
+    EXPECT_GT(claimHeights[0], claimHeights[1] + 20);
 }
 
 TEST_F(BuildingWindows, TheWayHomeLeavesTheBuildingRunningUnderTheHomeWindow) {

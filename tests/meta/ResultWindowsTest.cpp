@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "building/BuildingManager.h"
+#include "core/helpers/EnumName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
+#include "engine/ui/UIRect.h"
 #include "gamedata/GameDataMgr.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
@@ -200,6 +202,41 @@ TEST(RewardFormulas, TheCoinsGrowWithTheUpgradePricesAndTheLevels) {
     const LevelRows table{{{10}, {20}, {30}, {40}, {50}}};
     const std::pair<int, int> levels[] = {{2, 10}, {5, 40}, {6, 50}, {8, 50}, {1, 0}};
     for (const auto& [level, exp] : levels) EXPECT_EQ(ExpOfFinishedLevel(table, level), exp) << level;
+}
+
+struct CounterCase {
+    MainGameTypeDefine game;
+    WindowAssetName screen;
+    WindowAssetName levelUp;
+};
+
+/// The reward windows show the coins above their backdrop where the game shows them below it; a counter a few pixels
+/// off leaves the dimmed one showing round it.
+TEST(RewardCounter, LiesExactlyOverTheGamesOwnOnEveryScreenShape) {
+    using enum MainGameTypeDefine;
+    for (const IVec2 size : {IVec2(720, 1080), IVec2(720, 1280), IVec2(1080, 2340)}) {
+        for (const auto& [scene, screen, levelUp] :
+             {CounterCase{e_Ball2048, Window::BallUI, Window::BallGameLevelUpUI},
+              CounterCase{e_Hex, Window::HexUI, Window::HexGameLevelUpUI},
+              CounterCase{e_Billiard, Window::BilliardsBallUI, Window::BilliardsGameLevelUpUI}}) {
+            AppConfig config = Game::DefaultConfig();
+            config.screenSize = size;
+            Game game({.firstScene = scene}, config);
+            game.WaitUntilLoaded();
+            WindowMgr& windows = WindowMgr::instance();
+            windows.OpenUI(levelUp);
+            game.Wait(1);
+            TestApp::KeepPicture(fmt::format("reward-{}-{}x{}", EnumName(screen), size.x, size.y));
+            const auto bounds = [&](WindowAssetName window, std::string_view name) {
+                return windows.Find(window)->Object().FindDescendant(name)->Get<UIRect>()->ScreenBounds();
+            };
+            const Rect below = bounds(screen, "Coins");
+            const Rect above = bounds(levelUp, "Total");
+            for (const Vec2 offset : {above.min - below.min, above.max - below.max}) {
+                EXPECT_LT(glm::length(offset), 0.5f) << EnumName(screen) << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
 }
 
 }  // namespace

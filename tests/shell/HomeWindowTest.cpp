@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/UIRect.h"
@@ -87,6 +90,36 @@ TEST(HomeWindowShapeTest, TheCloseButtonFollowsTheScreensShape) {
         const Vec2 expected(designed.x + shift.x, designed.y * scale + shift.y);
         EXPECT_NEAR(close.AnchoredPosition().x, expected.x, 0.01f) << size.y;
         EXPECT_NEAR(close.AnchoredPosition().y, expected.y, 0.01f) << size.y;
+    }
+}
+
+/// From the ribbon down to the wheel, on a short, the drawn and a tall screen: no part covers the next, and no gap
+/// between two of them is many times another, as a band of bare sky would be.
+TEST(HomeWindowShapeTest, ThePartsOfTheColumnKeepClearAndEvenlySpaced) {
+    for (const IVec2 size : {IVec2(720, 1080), IVec2(720, 1280), IVec2(1080, 2340)}) {
+        AppConfig config = Game::DefaultConfig();
+        config.screenSize = size;
+        Game game({}, config);
+        game.WaitUntilLoaded();
+        const MainUI& home = *WindowMgr::instance().OpenUI<MainUI>(Window::BuildingGamesPanel);
+        game.Wait(1);
+        TestApp::KeepPicture(fmt::format("home-{}x{}", size.x, size.y));
+
+        std::vector<float> gaps;
+        const Rect* above = nullptr;
+        std::vector<Rect> parts;
+        for (const char* name : {"Title", "BallCard", "HexCard", "Town", "Wheel"}) {
+            parts.push_back(home.Object().FindDescendant(name)->Get<UIRect>()->ScreenBounds());
+        }
+        for (const Rect& part : parts) {
+            if (above) {
+                EXPECT_LT(part.max.y, above->min.y) << size.y << ": a part covers the one above it";
+                gaps.push_back((above->min.y - part.max.y) * 720 / static_cast<float>(size.x));
+            }
+            above = &part;
+        }
+        const auto [narrowest, widest] = std::ranges::minmax(gaps);
+        EXPECT_LT(widest, 3 * narrowest + 10) << size.y << testing::PrintToString(gaps);
     }
 }
 

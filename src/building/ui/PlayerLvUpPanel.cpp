@@ -1,5 +1,7 @@
 #include "building/ui/PlayerLvUpPanel.h"
 
+#include <string>
+
 #include "building/economy/PlayerLvManager.h"
 #include "building/save/BuildingGuideManager.h"
 #include "core/helpers/Util.h"
@@ -26,6 +28,7 @@ void PlayerLvUpPanel::OnEnter() {
     BuildingCoinWindow::OnEnter();
     const PlayerLvManager& player = PlayerLvManager::instance();
     textGold->SetText(Util::ConverteInt2LargeNumString(player.GetCurrentLvGold()));
+    textLevel->SetText(std::to_string(player.curPlayerLv() + 1));
     // The first level-up is the guide's, and has the plain claim only.
     btnAdClaim->Object().SetActive(player.curPlayerLv() != 1);
 }

@@ -20,6 +20,8 @@ public:
     Wired<Button> btnClaim;
     Wired<Button> btnAdClaim;
     Wired<Text> textGold;
+    /// The level the claim reaches, on the star.
+    Wired<Text> textLevel;
 
 private:
     void _OnFlightOver() override { OnBtnClose(); }

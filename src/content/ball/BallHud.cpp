@@ -16,7 +16,7 @@ constexpr Color kGlass = Rgb(0x3a1f2e, 0.72f);
 void AddTopRow(SceneObject& root, BallUI& window) {
     window.m_btnMenu = kit::IconButton(root, "Menu", "Menu", kit::Secondary, kit::TopLeft(62, -50), 78);
     window.m_btnSetting = kit::IconButton(root, "Settings", "Settings", kit::Secondary, kit::TopRight(-62, -50), 78);
-    const EconomicUI& strip = CurrencyStrip(root, kit::Top(4, -48));
+    const EconomicUI& strip = CurrencyStrip(root, kit::Top(0, -52));
     window.m_txtCoin = strip.textGold;
     window.m_txtDiamond = strip.textDiamond;
 }

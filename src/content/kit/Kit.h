@@ -5,7 +5,7 @@
 //     window.m_btnClose = kit::CloseButton(card);
 //     kit::Sunburst(card, {0, 60}, 380, kit::kGold);
 //     kit::Icon(card, "Prize", "CoinPile", {0, 60}, 180);
-//     window.m_btnClaim = kit::VideoButton(card, "Claim", "CLAIM x2", kit::Bottom(0, 100));
+//     window.m_btnClaim = kit::VideoButton(card, "Claim", "CLAIM X2", kit::Bottom(0, 100));
 //     window.m_txtCoins = kit::CurrencyPill(root, "Coins", "Coin", kit::TopLeft(140, -60)).amount;
 //
 // - Every builder takes the parent, the new object's name, what to show, a place and then a size.

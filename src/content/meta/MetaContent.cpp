@@ -41,9 +41,12 @@ constexpr Vec2 kDrawnFor{720, 1280};
 
 }  // namespace
 
+float CanvasHeight() {
+    return kDrawnFor.x * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+}
+
 float ScreenContentScale() {
-    const float height = kDrawnFor.x * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
-    return std::min(1.0f, height / kDrawnFor.y);
+    return std::min(1.0f, CanvasHeight() / kDrawnFor.y);
 }
 
 SceneObject& ScreenContent(SceneObject& root, std::string name) {

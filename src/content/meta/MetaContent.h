@@ -29,6 +29,8 @@ void BuildWheelRewardWindow(SceneObject& root);
 SceneObject& ScreenContent(SceneObject& root, std::string name);
 /// 1 on a screen at least that tall.
 float ScreenContentScale();
+/// The screen's height in interface units, the width being 720.
+float CanvasHeight();
 
 /// Makes `cell` an item's picture over its count.
 NoviceGiftItem& ItemCell(SceneObject& cell, float iconSize);

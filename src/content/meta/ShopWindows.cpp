@@ -105,7 +105,7 @@ void BuildLackWindow(SceneObject& root) {
     kit::Title(card, "OOPS!");
     window.m_btnExit = kit::CloseButton(card, "LackClose");
     kit::Bob(kit::Icon(card, "Gems", "Shop/GemsHeap", {0, 112}, 230).Object());
-    kit::Label(card, "Reason", "Not enough diamonds", {0, -66}, 44);
+    kit::Label(card, "Reason", "Not enough gems", {0, -66}, 44);
     window.m_btnMore = kit::Button(card, "MoreDiamonds", "GET MORE", kit::Primary, kit::Bottom(0, 116),
                                    kit::kWideButtonSize, "Diamond");
 }

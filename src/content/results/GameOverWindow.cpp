@@ -21,7 +21,7 @@ void BuildGameOverWindow(SceneObject& root) {
     window.m_newScoreTip = kit::Pulse(badge, 0.07f, 0.9f);
 
     window.m_txtRewardCoin = RewardAmount(card, {0, -52});
-    window.m_btnClaim = VideoClaimButton(card, "CLAIM x2", kit::Bottom(0, 214));
+    window.m_btnClaim = VideoClaimButton(card, "CLAIM X2", kit::Bottom(0, 214));
     window.m_btnHome = kit::IconButton(card, "GoHome", "Home", kit::Secondary, kit::Bottom(-156, 98), 88);
     window.m_btnCancel = kit::Button(card, "Claim", "CLAIM", kit::Quiet, kit::Bottom(54, 98), {292, 84});
     window.m_effCoin = CoinBurst(root, {0, -72});

@@ -36,7 +36,7 @@ void BuildLevelUpWindow(SceneObject& root) {
     SceneObject& star = kit::Pulse(kit::Icon(card, "Star", "Star", {0, 180}, 270).Object(), 0.03f, 1.8f);
     window.m_txtLevel = kit::Outlined(star, "Level", "", {0, -12}, 96, kWhite, kit::kInk, 120);
     window.m_txtRewardCoin = RewardAmount(card, {0, -36});
-    window.m_btnClaimx2 = VideoClaimButton(card, "CLAIM x3", kit::Bottom(0, 204));
+    window.m_btnClaimx2 = VideoClaimButton(card, "CLAIM X3", kit::Bottom(0, 204));
     window.m_btnClaim = kit::Button(card, "Claim", "CLAIM", kit::Quiet, kit::Bottom(0, 92), {240, 80});
     AddConfetti(root);
     window.m_effCoin = CoinBurst(root, {0, -56});

@@ -25,7 +25,7 @@ SceneObject& RewardCard(RewardWindow& window, Vec2 size) {
     entering.usesRealTime = true;
     window.m_animRoot = entering;
 
-    const kit::Pill total = kit::CurrencyPill(root, "Total", "Coin", kit::Top(-108, -56), 180);
+    const kit::Pill total = kit::CurrencyPill(root, "Total", "Coin", kit::Top(-108, -52), 180);
     window.m_imgCoin = total.icon.Object();
     window.m_txtTotalCoin = total.amount;
     return card;

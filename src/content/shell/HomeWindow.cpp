@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "content/ball/BallContent.h"
 #include "content/hex/HexContent.h"
 #include "content/kit/Kit.h"
@@ -19,8 +22,29 @@ void AddHeader(MainUI& window, SceneObject& root) {
     window.m_btnClose = kit::IconButton(header, "Close", "Close", kit::Primary, kit::Right(-62, 0), 84);
 }
 
-void AddBuilding(MainUI& window, SceneObject& root) {
-    SceneObject& card = kit::Card(root, "Town", {0, -330}, {640, 250}, kit::kCream);
+/// The column below the header is drawn for a screen 1280 units tall. A shorter screen shrinks it, so that its
+/// parts keep clear of each other; a taller one spreads them, so that no band of sky opens between two of them.
+class Column {
+public:
+    explicit Column(float screenHeight) : m_stretch((screenHeight - kReserved) / (kDrawnHeight - kReserved)) {}
+
+    /// A place whose middle lies `depth` below the top on a screen of the drawn height.
+    SceneObject& Slot(SceneObject& root, std::string name, float depth) const {
+        SceneObject& slot = kit::Node(root, std::move(name), kit::Top(0, -(kTop + (depth - kTop) * m_stretch)));
+        slot.SetLocalScale(std::min(m_stretch, 1.0f));
+        return slot;
+    }
+
+private:
+    static constexpr float kDrawnHeight = 1280;
+    static constexpr float kTop = 130;  // the header's foot
+    static constexpr float kReserved = kTop + 30;
+
+    float m_stretch;
+};
+
+void AddBuilding(MainUI& window, SceneObject& slot) {
+    SceneObject& card = kit::Card(slot, "Town", {}, {640, 250}, kit::kCream);
     SceneObject& yard = kit::Panel(card, "Yard", kit::Left(136, 0), {240, 218}, Rgb(0xffd9a0), 22);
     window.m_imgBuilding = kit::Picture(yard, "Icon", "Building", {0, 8}, Vec2(180));
     kit::AlignLeft(kit::Outlined(card, "Name", "MY TOWN", kit::Left(276, 76), 52, kit::kGold));
@@ -32,10 +56,10 @@ void AddBuilding(MainUI& window, SceneObject& root) {
     window.m_btnBuilding = kit::MakeButton(card);
 }
 
-void AddFooter(MainUI& window, SceneObject& root) {
-    SceneObject& footer = kit::Row(root, "Footer", kit::Bottom(0, 110), 60);
+void AddFooter(MainUI& window, SceneObject& slot) {
+    SceneObject& footer = kit::Row(slot, "Footer", {}, 60);
     window.m_btnWheel = kit::FeatureButton(footer, "Wheel", "Wheel", "WHEEL", {}, 120);
-    GiftButton(root, kit::BottomRight(-110, 112));
+    GiftButton(slot, {250, 2});
     // The shop has no home of its own here yet; the button is kept for the layout but not shown.
     window.m_btnStore = kit::Hidden(kit::FeatureButton(footer, "Store", "Shop", "SHOP", {}, 120));
 }
@@ -47,11 +71,12 @@ void BuildHomeWindow(SceneObject& root) {
     kit::Sky(kit::FullScreen(root), kit::kDaySky).SetTakesHits(true);
     kit::Cloud(root, {-220, 420}, 260);
     kit::Cloud(root, {250, 300}, 200);
-    kit::Ribbon(root, "Title", "LET'S PLAY!", kit::Top(0, -200), 460);
-    window.m_2048Item = BallHomeCard(root, {0, 250});
-    window.m_hexagonItem = HexagonCard(root, {0, -40});
-    AddBuilding(window, root);
-    AddFooter(window, root);
+    const Column column(CanvasHeight());
+    kit::Ribbon(column.Slot(root, "TitleSlot", 200), "Title", "LET'S PLAY!", {}, 460);
+    window.m_2048Item = BallHomeCard(column.Slot(root, "BallSlot", 390), {});
+    window.m_hexagonItem = HexagonCard(column.Slot(root, "HexagonSlot", 680), {});
+    AddBuilding(window, column.Slot(root, "TownSlot", 970));
+    AddFooter(window, column.Slot(root, "FooterSlot", 1170));
     AddHeader(window, root);
 }
 

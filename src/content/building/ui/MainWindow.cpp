@@ -65,7 +65,7 @@ void AddLeft(SceneObject& root, BuildingMainUIPanel& window) {
     window.left = left.Get<UIRect>();
     SceneObject& buff = kit::Node(left, "longBuffRoot", kit::Top(0, -70), {160, 180});
     window.longBuffRoot = buff;
-    auto& button = kit::FeatureButton(buff, "BtnLongBuff", "CoinPile", "COINS x2", kit::Top(0, -56), kSideButton);
+    auto& button = kit::FeatureButton(buff, "BtnLongBuff", "CoinPile", "COINS X2", kit::Top(0, -56), kSideButton);
     window.btnLongBuff = button;
     SceneObject& face = kit::FaceOf(button);
     kit::Icon(face, "video", "Video", kit::TopRight(-6, 0), 44);
@@ -96,10 +96,10 @@ void AddRight(SceneObject& root, BuildingMainUIPanel& window) {
     window.shortBuffCountDownText = Timer(bg, "countDownBG", kit::Bottom(0, -34), 120);
     kit::Pulse(face, 0.04f);
 
-    window.btnSelect = kit::FeatureButton(right, "BtnSelect", Icon("Map"), "TOWNS", kit::Top(0, -220), 100);
-    window.btnBackTo2048 = kit::FeatureButton(right, "btnBackTo2048", "Balls", "GAME", kit::Top(0, -350), 100);
-    window.btnHome = kit::FeatureButton(right, "BtnHome", "Home", "HOME", kit::Top(0, -480), 100);
-    window.btnBack = kit::Hidden(kit::FeatureButton(right, "BtnBack", "Building", "BUILD", kit::Top(0, -610), 100));
+    window.btnSelect = kit::FeatureButton(right, "BtnSelect", Icon("Map"), "TOWNS", kit::Top(0, -244), 100);
+    window.btnBackTo2048 = kit::FeatureButton(right, "btnBackTo2048", "Balls", "GAME", kit::Top(0, -374), 100);
+    window.btnHome = kit::FeatureButton(right, "BtnHome", "Home", "HOME", kit::Top(0, -504), 100);
+    window.btnBack = kit::Hidden(kit::FeatureButton(right, "BtnBack", "Building", "BUILD", kit::Top(0, -634), 100));
 }
 
 void AddPlay(SceneObject& root, BuildingMainUIPanel& window) {
@@ -131,9 +131,9 @@ void AddGuide(SceneObject& root, BuildingMainUIPanel& window) {
     overlay.tapSpeedUp = Node(guide, "GuideTapSpeedUp", {0, 60}, {420, 420},
                               "Tap the building site to make the workers hurry!", {0, 300}, {30, -40});
     overlay.playerLvUp = Node(guide, "GuidePlayerLvUp", kit::TopLeft(150, -58), {250, 90},
-                              "You have gone up a level! Collect your coins.", {210, -130}, {20, -20});
+                              "You have gone up a level! Collect your coins.", {210, -215}, {20, -20});
     overlay.workerCntLvUp = Node(guide, "GuideWorkerCntLvUp", kit::Bottom(-232, 100), {230, 190},
-                                 "Hire another worker to build faster.", {210, 190}, {30, -30});
+                                 "Hire another worker to build faster.", {210, 190}, {100, 10});
     overlay.playStart = Node(guide, "GuidePlayStart", kit::Bottom(0, 300), {280, 124},
                              "Play a game to earn more coins!", {0, 150}, {40, -20});
     kit::Hidden(guide);

@@ -82,7 +82,7 @@ void BuildWelcomeBackWindow(SceneObject& root) {
     window.buildingIcon = kit::Icon(finish, "icon", "Building", {0, -14}, 170);
     kit::Outlined(finish, "Done", "FINISHED!", kit::Top(0, 4), 44, kit::kGold, kit::kInk);
     window.textGold = CoinAmount(card, window, {0, -40});
-    window.btnClaim = kit::VideoButton(card, "BtnAD", "CLAIM x3", kit::Bottom(0, 180), {380, 112});
+    window.btnClaim = kit::VideoButton(card, "BtnAD", "CLAIM X3", kit::Bottom(0, 180), {380, 112});
     window.btnGet = kit::Button(card, "BtnClaim", "CLAIM", kit::Quiet, kit::Bottom(0, 70), {240, 80});
 }
 
@@ -91,10 +91,13 @@ void BuildLevelUpWindow(SceneObject& root) {
     SceneObject& card = kit::Dialog(root, kCard);
     kit::Title(card, "LEVEL UP!");
     kit::Sunburst(card, {0, 150}, 440, kit::kGold);
-    kit::Pulse(kit::Icon(card, "Star", "Star", {0, 160}, 230).Object(), 0.03f, 1.8f);
+    SceneObject& star = kit::Pulse(kit::Icon(card, "Star", "Star", {0, 160}, 230).Object(), 0.03f, 1.8f);
+    window.textLevel = kit::Outlined(star, "Level", "", {0, -10}, 84, kWhite, kit::kInk, 110);
     window.textGold = CoinAmount(card, window, {0, -40});
-    window.btnAdClaim = kit::VideoButton(card, "BtnAD", "CLAIM x5", kit::Bottom(0, 180), {380, 112});
-    window.btnClaim = kit::Button(card, "BtnClaim", "CLAIM", kit::Quiet, kit::Bottom(0, 70), {240, 80});
+    // The first level-up has no video button; the claim then takes the middle of the band.
+    SceneObject& buttons = kit::Column(card, "Buttons", kit::Bottom(0, 125), 30);
+    window.btnAdClaim = kit::VideoButton(buttons, "BtnAD", "CLAIM X5", {}, {380, 112});
+    window.btnClaim = kit::Button(buttons, "BtnClaim", "CLAIM", kit::Quiet, {}, {240, 80});
 }
 
 void BuildMoreCoinsWindow(SceneObject& root) {

@@ -22,7 +22,7 @@ BuildingTopUI& TopBar(SceneObject& parent) {
     kit::Pulse(kit::FaceOf(levelUp), 0.06f, 0.9f);
     bar.btnLevelUp = kit::Hidden(levelUp);
 
-    SceneObject& gold = kit::Node(root, "goldRoot", kit::Top(34, -58), {230, 64});
+    SceneObject& gold = kit::Node(root, "goldRoot", kit::Top(54, -58), {230, 64});
     bar.btnCmd = kit::MakeButton(gold);
     // With the console switched on, a tap on the coins opens it.
     bar.bindsConsole = Service<LaunchOptions>().hasConsole;
