@@ -335,6 +335,12 @@ void ChessSpawner::_Place() {
         round.AddChess(*chess, false);
     }
     _ForgetMove();
+    // In one frame, so that a save never holds the move both on the board and waiting to be dealt again.
+    HexGameDataMgr& data = HexGameDataMgr::instance();
+    data.setChessOneLvIndex(HexGameDataMgr::kNone);
+    data.setChessTwoLvIndex(HexGameDataMgr::kNone);
+    data.setChessDir(HexGameDataMgr::kNone);
+    ChessBoardMgr::instance().SaveHexData();
     round.CheckCombine();
 }
 
