@@ -13,6 +13,13 @@ drive=$PWD/build/release/bin/mergeyard-drive
 game=$work/bin/mergeyard
 cd /
 
+# The application menu finds the game by its entry, which starts the installed program and names an installed icon.
+entry=$work/share/applications/mergeyard.desktop
+desktop-file-validate "$entry" || { echo "smoke: the desktop entry is not valid" >&2; exit 1; }
+grep -qx "Exec=\"$game\"" "$entry" || { echo "smoke: the desktop entry does not start $game" >&2; exit 1; }
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$work/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "smoke: no icon $icon" >&2; exit 1; }
+
 fail() {
   echo "smoke: $1" >&2
   cat "$work/log" >&2

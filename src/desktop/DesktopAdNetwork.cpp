@@ -24,7 +24,10 @@ void DesktopAdNetwork::Show(AdUnit unit, const std::string& /*placement*/) {
         if (isVideo) return _Report({RewardedVideoOpened, RewardedVideoStarted});
         _Report({InterstitialOpened, InterstitialShowSucceeded});
     };
-    Service<Overlays>().Show("AdCard", open, [=, this](bool wasWatched) { _OnCardClosed(unit, wasWatched); });
+    const int request = isVideo ? ++m_videoRequests : 0;
+    const auto isWanted = [=, this] { return !isVideo || request == m_videoRequests; };
+    Service<Overlays>().Show(
+        "AdCard", open, [=, this](bool wasWatched) { _OnCardClosed(unit, wasWatched); }, isWanted);
 }
 
 void DesktopAdNetwork::_OnCardClosed(AdUnit unit, bool wasWatched) const {

@@ -20,6 +20,9 @@ public:
 private:
     void _Report(std::initializer_list<AdReport> reports) const;
     void _OnCardClosed(AdUnit unit, bool wasWatched) const;
+
+    /// Counts the videos asked for: one that a later request has replaced before its card opened never opens.
+    int m_videoRequests = 0;
 };
 
 }  // namespace yard

@@ -35,8 +35,8 @@ SceneObject& Open(std::string name, const Overlays::Build& build) {
 
 }  // namespace
 
-void Overlays::Show(std::string name, Build build, OnClosed onClosed) {
-    RunRoutine(*this, _Run(std::move(name), std::move(build), std::move(onClosed)));
+void Overlays::Show(std::string name, Build build, OnClosed onClosed, IsWanted isWanted) {
+    RunRoutine(*this, _Run(std::move(name), std::move(build), std::move(onClosed), std::move(isWanted)));
 }
 
 void Overlays::Close(bool isAccepted) {
@@ -45,9 +45,10 @@ void Overlays::Close(bool isAccepted) {
     m_open->Destroy();
 }
 
-Routine Overlays::_Run(std::string name, Build build, OnClosed onClosed) {
+Routine Overlays::_Run(std::string name, Build build, OnClosed onClosed, IsWanted isWanted) {
     do co_yield NextFrame();
     while (m_open);
+    if (isWanted && !isWanted()) co_return;
     m_isAccepted = false;
     m_open = Open(name, build);
     Application::Current().PauseBeneath(*m_open);

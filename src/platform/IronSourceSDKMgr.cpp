@@ -86,13 +86,9 @@ bool IronSourceSDKMgr::isRewardedVideoAvailable() const {
 }
 
 void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback callback) {
-    // Once its video has closed, a waiting caller hears what it has earned so far.
-    if (m_rewardVideoCallback && m_endvideoSuc) _FinishVideo(m_rewardVideoSuc);
-    if (m_rewardVideoCallback) {
-        // The video on its way is another caller's, who waits for its answer.
-        if (callback) callback(false);
-        return;
-    }
+    // A caller still waiting hears what it has earned so far, so that a network that never answers cannot keep
+    // every later video from showing.
+    if (m_rewardVideoCallback) _FinishVideo(m_rewardVideoSuc);
     m_rewardVideoSuc = false;
     m_endvideoSuc = false;
 

@@ -60,8 +60,8 @@ public:
     void Init();
     bool isRewardedVideoAvailable() const;
 
-    /// Answers whether the reward was earned: at once when no video is ready, and false at once while another one
-    /// is still to be watched.
+    /// Answers whether the reward was earned: at once when no video is ready. A caller still waiting for an earlier
+    /// video hears what it has earned so far.
     void ShowRewardVideo(const std::string& placement, Callback callback);
     /// Answers whether it was seen: false at once when advertisements are off or none is ready.
     void ShowInterstitialAd(const std::string& placement, Callback callback);

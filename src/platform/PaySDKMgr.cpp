@@ -1,5 +1,6 @@
 #include "platform/PaySDKMgr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/system/Log.h"
@@ -38,6 +39,11 @@ void PaySDKMgr::Pay(const std::string& productId, Callback callback) {
     if (!m_isInitialized) return;
     OpenRequests& requests = m_paymentCallbackDic[productId];
     requests.latest = std::move(callback);
+    if (!requests.unclaimed.empty()) {
+        const int code = requests.unclaimed.front();
+        requests.unclaimed.erase(requests.unclaimed.begin());
+        return Answer(requests.latest, code);
+    }
     ++requests.count;
     QKSDK::Instance().Pay({.ProductId = productId});
 }
@@ -77,15 +83,21 @@ void PaySDKMgr::_OnPayment(QKPaymentHandlerType type, const QKPaymentResult& res
     }
 }
 
+// The player has paid for a success whatever became of the request, so only a refusal needs one that is open.
 void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
     const QKOrder& order = *result.Order;
+    const bool isPaid = result.Code == QKCode::Success;
+    if (isPaid && order.OrderId && !m_grantedOrderIds.insert(*order.OrderId).second) return;
     const auto found = m_paymentCallbackDic.find(*order.ProductId);
-    if (found == m_paymentCallbackDic.end() || found->second.count == 0) return;
-    const bool isRepeat =
-        result.Code == QKCode::Success && order.OrderId && !m_grantedOrderIds.insert(*order.OrderId).second;
-    if (isRepeat) return;
-    --found->second.count;
-    Answer(found->second.latest, result.Code);
+    if (!isPaid && (found == m_paymentCallbackDic.end() || found->second.count == 0)) return;
+
+    OpenRequests& requests = m_paymentCallbackDic[*order.ProductId];
+    requests.count = std::max(requests.count - 1, 0);
+    if (!requests.latest) {
+        Log::Warning("the paid order for {} is kept until the game asks for that product", *order.ProductId);
+        return requests.unclaimed.push_back(result.Code);
+    }
+    Answer(requests.latest, result.Code);
 }
 
 }  // namespace yard

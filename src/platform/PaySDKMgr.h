@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/access/Singleton.h"
 
@@ -23,7 +24,9 @@ public:
     using Callback = std::function<void(bool success, int code)>;
 
     void Init();
-    /// Each request is answered once, and an order succeeds only once. Answers go to the product's latest callback.
+    /// A refusal answers one open request; a paid order is granted once, whenever it arrives, through the product's
+    /// latest callback. An order paid before any request for its product waits for the first one, which it answers
+    /// without charging again.
     void Pay(const std::string& productId, Callback callback);
     /// Only a platform that can restore purchases answers.
     void Restore(Callback callback);
@@ -34,6 +37,8 @@ private:
     struct OpenRequests {
         Callback latest;
         int count = 0;
+        /// The codes of paid orders that came while no callback was there to grant them.
+        std::vector<int> unclaimed;
     };
 
     void _OnPassport(QKPassportHandlerType type, const QKPassportResult& result);

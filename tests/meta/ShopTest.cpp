@@ -299,6 +299,28 @@ TEST(Settings, ThePrivacyButtonOpensTheShippedPageWithTheSystemsOpener) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Settings, APrivacyPageThatCannotBeOpenedIsToldToThePlayer) {
+    // A missing opener, one that fails, and one that shows the page.
+    const std::pair<const char*, bool> openers[] = {{"no-such-opener", false}, {"false", false}, {"true", true}};
+    for (const auto& [opener, isShown] : openers) {
+        SCOPED_TRACE(opener);
+        AppConfig config = Game::DefaultConfig();
+        config.pageOpener = opener;
+        Game game({}, config);
+        game.WaitUntilLoaded();
+        WindowMgr::instance().OpenUI(Window::SettingUI);
+        game.Play("wait 0.5 \n tap Policy");
+        bool isTold = false;
+        for (int tries = 0; tries < 50 && !isTold; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            game.Frames();
+            isTold = game.Shows("The page could not be opened");
+        }
+        EXPECT_EQ(isTold, !isShown);
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
 TEST_F(ShopTest, SoundSwitchedOffStaysOffAfterARestart) {
     const auto soundsOfOnePress = [this] {
         Owner listener;

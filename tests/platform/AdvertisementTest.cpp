@@ -114,18 +114,35 @@ TEST_F(AdvertisementTest, TheWaitForALateRewardRunsOnRealTimeAndBelongsToOneVide
     EXPECT_EQ(answers.size(), 3u);
 }
 
-TEST_F(AdvertisementTest, AVideoAskedForWhileAnotherIsToBeWatchedTakesNoAnswerFromIt) {
+TEST_F(AdvertisementTest, AVideoThatNeverAnswersIsAnsweredFalseByTheNextRequestWhichShows) {
     StartSilent();
+    std::vector<bool> second;
+    ShowVideo();
+    app.Wait(30);
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-second", [&](bool result) { second.push_back(result); });
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(second, IsEmpty());
+    Report(RewardedVideoRewarded);
+    Report(RewardedVideoClosed);
+    EXPECT_THAT(second, ElementsAre(true));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(TracedParameters("RewardVideoStart").size(), 2u);
+}
+
+TEST_F(AdvertisementTest, TwoVideosAskedForInOneMomentShowOneCardForTheLater) {
+    Start();
     // As when a window's video button and the ball game's plane ask in one moment.
     std::vector<bool> second;
     ShowVideo();
     IronSourceSDKMgr::instance().ShowRewardVideo("Rv-second", [&](bool result) { second.push_back(result); });
-    EXPECT_THAT(second, ElementsAre(false));
-    Report(RewardedVideoRewarded);
-    Report(RewardedVideoClosed);
-    EXPECT_THAT(answers, ElementsAre(true));
-    EXPECT_THAT(second, ElementsAre(false));
-    EXPECT_EQ(TracedParameters("RewardVideoStart").size(), 1u);
+    app.Wait(3.2f);
+    Tap("AdClose");
+    app.Wait(2);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(second, ElementsAre(true));
+    EXPECT_FALSE(app.App().IsPaused());
+    EXPECT_FALSE(FindObject("AdClose"));
+    EXPECT_EQ(app.Errors(), "");
 }
 
 TEST_F(AdvertisementTest, ACallbackMayAskForTheNextVideoAndAnOwnerMayBeGone) {

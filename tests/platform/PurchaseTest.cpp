@@ -71,11 +71,33 @@ TEST_F(PurchaseTest, RequestsMadeTogetherGetASheetEach) {
 
 TEST_F(PurchaseTest, AResultGoesToTheLatestRequestAndAnOrderIsGrantedOnce) {
     Bridge().DefineConstant("pay");
-    Send("PaymentCallback", Payment(0, "unasked"));
     Pay("gems", "old");
     Pay("gems", "new");
     for (const char* orderId : {"1", "1", "2", "3"}) Send("PaymentCallback", Payment(0, orderId));
-    EXPECT_THAT(answers, ElementsAre("new 0", "new 0"));
+    EXPECT_THAT(answers, ElementsAre("new 0", "new 0", "new 0"));
+}
+
+TEST_F(PurchaseTest, APaymentAfterARefusalOrWithNoRequestOpenIsStillGranted) {
+    int charges = 0;
+    Bridge().Define("pay", [&](const NativeArgs&) { ++charges; });
+    Pay("gems", "cancelled");
+    Send("PaymentCallback", Payment(DesktopStore::kCancelled, "a"));
+    Send("PaymentCallback", Payment(77, "b"));
+    Send("PaymentCallback", Payment(0, "c"));
+    Send("PaymentCallback", Payment(0, "c"));
+    EXPECT_THAT(answers, ElementsAre("cancelled 30001", "cancelled 0"));
+    EXPECT_EQ(grants, 1);
+
+    // Paid before this run asked for the product: the first request for it takes the goods and is not charged.
+    const std::string noAds =
+        R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"noads","orderId":"d"}}})";
+    Send("PaymentCallback", noAds);
+    EXPECT_EQ(grants, 1);
+    Pay("noads", "later");
+    Send("PaymentCallback", noAds);
+    EXPECT_THAT(answers, ElementsAre("cancelled 30001", "cancelled 0", "later 0"));
+    EXPECT_EQ(charges, 1);
+    EXPECT_EQ(app.Errors(), "");
 }
 
 TEST_F(PurchaseTest, DamagedOrdersAreKeptAsideAndTheStoreGoesOn) {

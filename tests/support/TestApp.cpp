@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/render/Display.h"
+#include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
 
 namespace yard {
@@ -55,6 +56,20 @@ void TestApp::Restart(double secondsAway) {
     m_config.virtualUnixSeconds = (Clock::UnixMilliseconds() + 999) / 1000;
     m_application.reset();
     _Start();
+}
+
+void TestApp::RestartAfterKill() {
+    const Prefs::Values onDisk = Prefs::All();
+    Restart();
+    const Prefs::Values afterQuit = Prefs::All();
+    for (const auto& [key, value] : afterQuit) {
+        if (!onDisk.contains(key)) Prefs::DeleteKey(key);
+    }
+    for (const auto& [key, value] : onDisk) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) Prefs::SetInt(key, static_cast<int>(*number));
+        if (const auto* real = std::get_if<double>(&value)) Prefs::SetFloat(key, static_cast<float>(*real));
+        if (const auto* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
+    }
 }
 
 int TestApp::Logged(LogLevel level, std::string_view text) const {

@@ -106,6 +106,8 @@ MeshPtr PieceMesh() {
             const float height = -vertex.position.z / kPieceHeight;
             vertex.position.y += 0.44f * height - 0.24f;
             vertex.color = Lerp(Rgb(0x9a8aa8), kWhite, height * height);
+            // The back shows the number too when a merge flips the piece over, and must not show it mirrored.
+            if (vertex.normal.z > 0) vertex.uv.x = 1 - vertex.uv.x;
         }
         return std::make_shared<Mesh>(shape);
     });

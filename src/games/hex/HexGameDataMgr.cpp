@@ -118,7 +118,7 @@ void HexGameDataMgr::GameLvUp() {
 void HexGameDataMgr::RefreshHexRecord(const std::map<int, HexInfo>& board) {
     m_record.HexInfoRecords.clear();
     for (const auto& [id, info] : board) {
-        if (info.chess && !info.chess->isHammered) m_record.HexInfoRecords.push_back({id, info.chess->LevelToStore()});
+        if (info.chess && !info.chess->isHammered) m_record.HexInfoRecords.push_back({id, info.chess->LvIndex});
     }
     Prefs::SetString(kBoardKey, ToJsonText(m_record));
 }

@@ -54,7 +54,8 @@ void HexGameMgr::OnWake() {
     m_isPlaying = true;
 
     HexTimer::New(kRestorePlaneDelay, [] { PlaneCtr::instance().CreateRecordPlane(); });
-    if (!CombineMgr::instance().ResumeStageWin()) ChessSpawner::instance().SpawnNewUnplacedChessList(true);
+    CombineMgr& round = CombineMgr::instance();
+    if (!round.ResumeStageWin() && !round.ResumeRound()) ChessSpawner::instance().SpawnNewUnplacedChessList(true);
     data.HexGameLevelStartTime = Time::Now();
     BISDKMgr::instance().TraceEvent(BIEventType::HexStageStart, {data.GameLevel()});
 }
@@ -154,8 +155,10 @@ void HexGameMgr::OnAppFocus(bool hasFocus) {
     if (!hasFocus) _SaveBoard();
 }
 
+// In mid-round the board shows merges that the score has yet to count; the save already holds the round's last
+// whole step, which the next start carries on from.
 void HexGameMgr::_SaveBoard() const {
-    if (m_isPlaying) ChessBoardMgr::instance().SaveHexData();
+    if (m_isPlaying && !CombineMgr::instance().IsRoundUnderWay()) ChessBoardMgr::instance().SaveHexData();
 }
 
 void HexGameMgr::OnScoreLevelUp() {

@@ -8,8 +8,14 @@
 #include "meta/shop/Purchases.h"
 #include "platform/BISDKMgr.h"
 #include "platform/PaySDKMgr.h"
+#include "shell/widgets/TipUIMgr.h"
 
 namespace yard {
+namespace {
+
+constexpr char kPageNotOpened[] = "The page could not be opened";
+
+}  // namespace
 
 void SettingUI::OnFirstFrame() {
     m_btnShake->onClick.Connect(*this, &SettingUI::OnBtnShake);
@@ -51,7 +57,7 @@ void SettingUI::OnBtnRestorePurchase() {
 }
 
 void SettingUI::OnBtnPolicy() {
-    Browser::Open(Settings::Get("privacyPage"));
+    Browser::Open(Settings::Get("privacyPage"), [] { TipUIMgr::instance().SetTipText(kPageNotOpened); });
 }
 
 void SettingUI::UpdateShakeState() {

@@ -95,10 +95,11 @@ TEST(HexRun, QuittingInMidStageWinGoesOnAtTheNextStage) {
     EXPECT_EQ(CurrentHexBoard(), (HexBoard{{44, 2}}));
     const auto& hud = dynamic_cast<const HexUI&>(*WindowMgr::instance().Find(WindowAssetName::HexUI));
     EXPECT_EQ(hud.Top->LocalPosition().y, 0);
+    // The winning move is on the board: the move now is a new deal, maybe a pair, and has room around cell 55.
     ASSERT_TRUE(game.WaitForMove());
-    DropHexMove(game, 45);
+    DropHexMove(game, 55);
     ASSERT_TRUE(game.WaitForMove());
-    EXPECT_TRUE(CurrentHexBoard().contains(45));
+    EXPECT_TRUE(CurrentHexBoard().contains(55));
     EXPECT_EQ(HexBoardFaults(), "");
     EXPECT_EQ(game.Errors(), "");
 }
@@ -117,9 +118,9 @@ TEST(HexRun, LeavingInMidChainAndComingBackKeepsAWholeBoard) {
     game.Wait(0.6f);
     game.Tap("MenuHex");
     game.WaitUntilLoaded();
-    game.Wait(0.5f);
-    EXPECT_THAT(CurrentHexBoard(), testing::AnyOf(HexBoard{{13, 2}, {22, 2}, {23, 2}}, HexBoard{{13, 3}}));
-    EXPECT_TRUE(ChessSpawner::instance().CanUseProp());
+    // The round goes on where the save left it.
+    ASSERT_TRUE(game.WaitForMove());
+    EXPECT_THAT(CurrentHexBoard(), testing::ElementsAre(testing::Pair(testing::_, 3)));
     EXPECT_EQ(HexBoardFaults(), "");
     EXPECT_EQ(game.Errors(), "");
 }

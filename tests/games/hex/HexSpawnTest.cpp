@@ -44,8 +44,9 @@ TEST(HexSpawn, ANoviceInATightSpotIsDealtAPairThatFits) {
     };
     for (const Protection& protection : cases) {
         SCOPED_TRACE(fmt::format("empty {}", fmt::join(protection.empty, " ")));
+        // The stored move is replaced, or dealt where the board refuses a pair.
         HexGame game({.board = AllBut(protection.empty, protection.lower),
-                      .move = {},
+                      .move = {1},
                       .prefs = {{"HexNoviceProtectionStr", 0}}});
         if (protection.move.empty()) {
             EXPECT_EQ(WaitingLevels().size(), 1u);

@@ -276,7 +276,6 @@ void Chess::MoveChess(Vec3 targetPos) {
 
 void Chess::LvUp() {
     if (!_chessContainer) CLog::LogError("when lvup._chessContainer is null！！！！！！！！！！！！！！！！！！！");
-    m_isLevellingUp = true;
     EndStay();
     HexTimer::New(*this, kLevelUpDelay, [this] {
         if (!_chessContainer) {
@@ -369,7 +368,6 @@ void Chess::Clean() {
 void Chess::ReleaseChess() {
     Halt();
     EndStay();
-    m_isLevellingUp = false;
     CurrentCombineInfo.Release();
     _chessContainer = nullptr;
     ChessPool::instance().AddToPool(*this);

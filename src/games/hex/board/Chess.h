@@ -72,8 +72,6 @@ public:
     /// False once it has left its cell or is bound to: no strike and no search reaches it then.
     bool IsStanding() const { return m_isStanding; }
     void EndStay();
-    /// The root of a merge under way counts as its result, since the pieces that fly to it are gone already.
-    int LevelToStore() const { return m_isLevellingUp ? LvIndex + 1 : LvIndex; }
 
     // The merge search. The merge driver sets the root's record first.
     void CheckCombine();
@@ -140,7 +138,6 @@ private:
     bool _touchFloor = false;
 
     bool m_isStanding = false;
-    bool m_isLevellingUp = false;
     Owner m_stay;
     /// Owns the delays and tweens of the current motion.
     Owner m_motion;

@@ -1,6 +1,7 @@
 #include "games/hex/board/ChessBoardMgr.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "core/helpers/Utility.h"
@@ -196,6 +197,20 @@ std::vector<Chess*> ChessBoardMgr::GetNearChess(int id) const {
         if (Chess* chess = GetChess(step(id))) near.push_back(chess);
     }
     return near;
+}
+
+int ChessBoardMgr::GroupSize(int id) const {
+    const Chess* first = GetChess(id);
+    if (!first) return 0;
+    std::set<int> group{id};
+    for (std::vector<int> toVisit{id}; !toVisit.empty();) {
+        const int cell = toVisit.back();
+        toVisit.pop_back();
+        for (const Chess* near : GetNearChess(cell)) {
+            if (near->LvIndex == first->LvIndex && group.insert(near->Id).second) toVisit.push_back(near->Id);
+        }
+    }
+    return static_cast<int>(group.size());
 }
 
 std::vector<Chess*> ChessBoardMgr::AllChess() const {

@@ -75,6 +75,8 @@ public:
     Chess* GetChess(int id) const;
     ChessContainer* GetChessContainer(int id) const;
     std::vector<Chess*> GetNearChess(int id) const;
+    /// The pieces of its level joined to the piece on `id`, that one included; 0 on an empty cell.
+    int GroupSize(int id) const;
     /// In cell order.
     std::vector<Chess*> AllChess() const;
     /// The two lowest pieces that a plane can still take; null where there are fewer.

@@ -168,7 +168,7 @@ bool ChessSpawner::_RestoreChess() {
     const auto stored = std::ranges::find(kLinkTypes, static_cast<LinkType>(data.ChessDir()));
     const LinkType dir = stored == kLinkTypes.end() ? LinkType::Row : *stored;
     if (!IsKnownLevel(one)) return false;
-    // After a save in mid-round the stored pair has been played, and may fit nowhere: that would be a dead end.
+    // A save of an earlier version may hold a pair already played in mid-round, which may fit nowhere: a dead end.
     if (two > 0 && (!IsKnownLevel(two) || ChessBoardMgr::instance().FreePairs(dir).empty())) return false;
     CreateRecordChess(one, two, dir);
     return true;
@@ -335,6 +335,12 @@ void ChessSpawner::_Place() {
         round.AddChess(*chess, false);
     }
     _ForgetMove();
+    // In one frame, so that a save never holds the move both on the board and waiting to be dealt again.
+    HexGameDataMgr& data = HexGameDataMgr::instance();
+    data.setChessOneLvIndex(HexGameDataMgr::kNone);
+    data.setChessTwoLvIndex(HexGameDataMgr::kNone);
+    data.setChessDir(HexGameDataMgr::kNone);
+    ChessBoardMgr::instance().SaveHexData();
     round.CheckCombine();
 }
 

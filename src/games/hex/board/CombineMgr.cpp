@@ -30,6 +30,8 @@ namespace yard {
 namespace {
 
 constexpr float kLeadInSeconds = 0.5f;
+/// Placed pieces merge in threes at least.
+constexpr int kGroupThatMerges = 3;
 constexpr float kRiseSeconds = 0.7f;
 // Seconds after the target has broken.
 constexpr float kDropAt = 2.3f;
@@ -81,6 +83,7 @@ void CombineMgr::RefreshAimLv() {
 }
 
 void CombineMgr::AddChess(Chess& chess, bool isLvUp) {
+    m_isRoundUnderWay = true;
     if (isLvUp) {
         m_round.miniPlaneChess = &chess;
         ++m_round.currentMaxComboLv;
@@ -134,6 +137,7 @@ Chess* CombineMgr::_TakeCandidate() {
 
 void CombineMgr::_EndRound() {
     const Round round = std::exchange(m_round, {});
+    m_isRoundUnderWay = false;
     ChessBoardMgr::instance().RefreshCombineDirInfo();
     PlaneCtr::instance().RefreshPlane(round.planeChess, round.currentMaxComboLv > 0);
     PlaneCtr::instance().TriggerSinglePlane(round.currentMaxComboLv, round.miniPlaneChess);
@@ -152,8 +156,21 @@ bool CombineMgr::ResumeStageWin() {
     return true;
 }
 
+// A move is stored from its deal to its placement, and the next from the round's end on: a save without one has
+// been left in mid-round.
+bool CombineMgr::ResumeRound() {
+    const ChessBoardMgr& board = ChessBoardMgr::instance();
+    const std::vector<Chess*> pieces = board.AllChess();
+    const auto merges = [&](const Chess* chess) { return board.GroupSize(chess->Id) >= kGroupThatMerges; };
+    if (HexGameDataMgr::instance().ChessOneLvIndex() > 0 || std::ranges::none_of(pieces, merges)) return false;
+    for (Chess* chess : pieces) AddChess(*chess, false);
+    HexTimer::New(*this, kLeadInSeconds, [this] { CheckCombine(); });
+    return true;
+}
+
 void CombineMgr::Stop() {
     m_round = {};
+    m_isRoundUnderWay = false;
     if (!std::exchange(m_isShowingWin, false)) return;
     ChessPlane->SetActive(true);
     _ani->Play("idle");

@@ -29,6 +29,10 @@ public:
     void CheckCombine();
     /// Wins the stage with a restored piece that had reached the target when the game was left, if there is one.
     bool ResumeStageWin();
+    /// Carries on a round that the game left in mid-merge, if the restored board holds a group that merges.
+    bool ResumeRound();
+    /// From a move's placement to the next deal.
+    bool IsRoundUnderWay() const { return m_isRoundUnderWay; }
     /// Gives up the round, and puts back what a stage win has moved or hidden.
     void Stop();
 
@@ -60,6 +64,7 @@ private:
 
     int _currentAimLv = 3;
     Round m_round;
+    bool m_isRoundUnderWay = false;
     bool m_isShowingWin = false;
     Ref<MeshRenderer> AimChessRender;
     Ref<Animator> _aimAni;
