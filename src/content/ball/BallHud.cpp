@@ -62,8 +62,11 @@ Ball2048PlaneTapUI& PlaneHint(SceneObject& root) {
     auto& hint = kit::Node(root, "PlaneHint").Add<Ball2048PlaneTapUI>();
     SceneObject& spot = kit::Node(hint.Object(), "TapPlane", {}, Vec2(130));
     hint.m_btnTap = kit::MakeButton(spot);
-    kit::Bob(kit::Hand(spot, "Hand", {6, -26}, 110).Object(), 9, 0.7f);
-    kit::Outlined(spot, "Text", "TAP!", {0, 108}, 38, kit::kGold);
+    // Pointing down from the sky above the ball, with the word above the hand.
+    SceneObject& hand = kit::Hand(spot, "Hand", {}, 96).Object();
+    hand.SetLocalEuler({0, 0, 200});
+    kit::Bob(hand, 9, 0.7f);
+    kit::Outlined(spot, "Text", "TAP!", {-8, 124}, 36, kit::kGold);
     return kit::Hidden(hint);
 }
 
