@@ -83,7 +83,7 @@ void BuildBallHud(SceneObject& root) {
     ShowBuildingProgress(town);
     BuildItemSlot(root, window.m_wildBall, "WildBall", "wannengqiu", "WILD", kit::BottomLeft(84, 88));
     BuildItemSlot(root, window.m_autoMerge, "AutoMerge", "cili", "MERGE", kit::BottomRight(-84, 88));
-    GiftButton(root, kit::BottomLeft(218, 82));
+    window.m_giftSlot = GiftButton(root, kit::BottomLeft(218, 82)).Get<UIRect>();
     window.m_tapPlaneGuide = PlaneHint(root);
     window.m_tapBuildingGuide = BuildingHint(root);
     window.m_menuUI = GameMenu(root);

@@ -79,10 +79,10 @@ void BallUI::AdapterScreen() {
     // screen's added height as bare wood between the two.
     const Vec3 goal = BallContainerCtrller::instance().curBallContainer().m_lockBallRoot->Position();
     const float goalHeight = Camera::Main()->WorldToScreen(goal).y * kDesignSize.x / screen.x;
-    for (const ItemSlot* slot : {&m_autoMerge, &m_wildBall}) {
-        UIRect& rect = slot->button->GetRect();
-        rect.SetAnchoredPosition({rect.AnchoredPosition().x, goalHeight});
-    }
+    const float lift = goalHeight - m_wildBall.button->GetRect().AnchoredPosition().y;
+    std::vector<UIRect*> row = {&m_autoMerge.button->GetRect(), &m_wildBall.button->GetRect()};
+    if (m_giftSlot) row.push_back(m_giftSlot.Get());
+    for (UIRect* rect : row) rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
 }
 
 void BallUI::UpdateUI() {

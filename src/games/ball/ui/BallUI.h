@@ -5,6 +5,8 @@
 
 namespace yard {
 
+class UIRect;
+
 class Ball2048PlaneTapUI;
 class Button;
 class Game2048MenuUI;
@@ -61,6 +63,8 @@ public:
     Wired<SceneObject> m_tapBuildingGuide;
     Wired<Ball2048PlaneTapUI> m_tapPlaneGuide;
     Wired<Game2048MenuUI> m_menuUI;
+    /// Stands in the row of the item buttons, and moves with them.
+    Ref<UIRect> m_giftSlot;
 
 private:
     using Step = void (BallUI::*)();
