@@ -51,10 +51,10 @@ protected:
 
 private:
     void OnLateFrame() override;
+    Routine BallMoveTo(float curY, float height);
 
     /// The template's, taken when the ball is first handed out.
     std::optional<Vec3> m_ownScale;
-    Routine BallMoveTo(float curY, float height);
 };
 
 }  // namespace yard

@@ -5,13 +5,12 @@
 
 namespace yard {
 
-class UIRect;
-
 class Ball2048PlaneTapUI;
 class Button;
 class Game2048MenuUI;
 class Image;
 class Text;
+class UIRect;
 
 class BallUI : public BaseWindow {
 public:
