@@ -60,16 +60,20 @@ void BuildMergeEffect(SceneObject& root, int strength, const ComboLook& look) {
               .colors = {kWhite, Rgb(0xfff0a0)},
               .sprite = kit::Art("Spark")});
     if (look.praise.empty()) return;
+    const float wordSize = 1.55f + 0.1f * float(strength);
+    constexpr float kWordSwell = 1.1f;
     ParticleSystem& praise = AddBurst(root, 1,
                                       {.lifetime = 0.75f,
                                        .speed = 0,
                                        .gravity = -3,
-                                       .size = 1.55f + 0.1f * float(strength),
-                                       .sizeOverLife = {0.3f, 1.1f, 1, 1, 1, 1, 1},
+                                       .size = wordSize,
+                                       .sizeOverLife = {0.3f, kWordSwell, 1, 1, 1, 1, 1},
                                        .alphaOverLife = {1, 1, 1, 1, 0},
                                        .sprite = WordSprite(look.praise, look.praiseColor)});
     // Each word of a chain stands above the one before.
     AtDepth(BallDepth::Praise, praise).Object().SetLocalPosition(kUp * (0.35f + 0.45f * float(strength)));
+    effect.m_praise = praise.Object();
+    effect.m_praiseHalfWidth = wordSize * kWordSwell / 2;
 }
 
 /// For a ball of radius 1.

@@ -62,8 +62,11 @@ Ball2048PlaneTapUI& PlaneHint(SceneObject& root) {
     auto& hint = kit::Node(root, "PlaneHint").Add<Ball2048PlaneTapUI>();
     SceneObject& spot = kit::Node(hint.Object(), "TapPlane", {}, Vec2(130));
     hint.m_btnTap = kit::MakeButton(spot);
-    kit::Bob(kit::Hand(spot, "Hand", {6, -26}, 110).Object(), 9, 0.7f);
-    kit::Outlined(spot, "Text", "TAP!", {0, 108}, 38, kit::kGold);
+    // Pointing down from the sky above the ball, with the word above the hand.
+    SceneObject& hand = kit::Hand(spot, "Hand", {}, 96).Object();
+    hand.SetLocalEuler({0, 0, 200});
+    kit::Bob(hand, 9, 0.7f);
+    kit::Outlined(spot, "Text", "TAP!", {-8, 124}, 36, kit::kGold);
     return kit::Hidden(hint);
 }
 
@@ -80,7 +83,7 @@ void BuildBallHud(SceneObject& root) {
     ShowBuildingProgress(town);
     BuildItemSlot(root, window.m_wildBall, "WildBall", "wannengqiu", "WILD", kit::BottomLeft(84, 88));
     BuildItemSlot(root, window.m_autoMerge, "AutoMerge", "cili", "MERGE", kit::BottomRight(-84, 88));
-    GiftButton(root, kit::BottomLeft(218, 82));
+    window.m_giftSlot = GiftButton(root, kit::BottomLeft(218, 82)).Get<UIRect>();
     window.m_tapPlaneGuide = PlaneHint(root);
     window.m_tapBuildingGuide = BuildingHint(root);
     window.m_menuUI = GameMenu(root);

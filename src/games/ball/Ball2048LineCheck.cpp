@@ -29,8 +29,13 @@ bool IsBoardBall(const Collider2D* collider) {
 
 std::vector<float> Ball2048LineCheck::ProbeSpots(float radius) {
     const int count = static_cast<int>(DropBallCtrller::m_width / radius * 2);
+    // The last step may pass the point that the ball can be dragged to: a room found there, half in the wall, would
+    // keep the run going with no place to drop.
+    const float reach = DropBallCtrller::m_width - radius;
     std::vector<float> spots;
-    for (int i = 1; i < count; ++i) spots.push_back(radius * float(i) + kWallGap - DropBallCtrller::m_width);
+    for (int i = 1; i < count; ++i) {
+        spots.push_back(std::min(radius * float(i) + kWallGap - DropBallCtrller::m_width, reach));
+    }
     return spots;
 }
 

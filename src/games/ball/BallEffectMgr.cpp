@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "gamedata/tables/Configs.h"
+#include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallEffect.h"
+#include "games/ball/DropBallCtrller.h"
 
 namespace yard {
 namespace {
@@ -16,11 +18,16 @@ void BallEffectMgr::PlayMergeBallEffect(Vec3 pos, int combo, int ballId) {
     SceneObject& pool = *m_poolRoot[std::clamp<int>(combo, 1, std::ssize(m_poolRoot)) - 1];
     if (pool.ChildCount() == 0) return;
     SceneObject& effect = pool.Child(0);
+    // Words of a quick chain would pile up: only the newest stays.
+    for (BallEffect* playing : m_effRoot->GetAllInChildren<BallEffect>()) playing->HidePraise();
     effect.SetParent(m_effRoot.Get());
     effect.SetPosition(pos);
+    BallEffect& look = *effect.Get<BallEffect>();
+    look.ShowPraise(pos.x, BallContainerCtrller::instance().curBallContainer().Object().Position().x,
+                    DropBallCtrller::m_width);
     effect.SetActive(true);
     const BallConfig& row = BallConfigManager::instance().Require(ballId);
-    effect.Get<BallEffect>()->PlayEffect(row.effColorR, row.effColorG, row.effColorB);
+    look.PlayEffect(row.effColorR, row.effColorG, row.effColorB);
     RecycleToPool({effect, pool, kEffectSeconds});
 }
 

@@ -4,7 +4,9 @@
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/StringEx.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/system/Time.h"
 #include "engine/ui/UIRect.h"
 #include "gamedata/tables/Configs.h"
@@ -22,6 +24,7 @@
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/device/VirbrateHandler.h"
 #include "shell/AudioMgr.h"
+#include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/WindowMgr.h"
 
 namespace yard {
@@ -29,6 +32,10 @@ namespace {
 
 /// The revive's effects go round the first few combos.
 constexpr int kReviveCombos = 3;
+/// A refused ball shakes its head; only its picture moves, so that its fall stays the same.
+constexpr Shake kRefusalShake{.seconds = 0.35f, .strength = 14, .vibrato = 14, .randomness = 20};
+/// Releases that follow one another quickly get one tip.
+constexpr float kRefusalTipSeconds = 2;
 
 BallContainer& Tube() {
     return BallContainerCtrller::instance().curBallContainer();
@@ -191,8 +198,7 @@ void BallGameMgr::_CheckContinue() {
 void BallGameMgr::OnDragUpBall() {
     if (!m_curBall || m_isGameOver || m_isGamePause) return;
     if (m_curBall->id() == BallGlobalConfigMgr::m_autoMergeBallId) return;
-    // The last gap may have closed since the ball came, which would leave the player with no move and no ending.
-    if (!m_lineCheck->CanDropBall()) return _CheckContinue();
+    if (!m_lineCheck->CanDropBall()) return _RefuseDrop();
 
     const BallGlobalConfigMgr& config = BallGlobalConfigMgr::instance();
     Ball& ball = *std::exchange(m_curBall, nullptr);
@@ -200,6 +206,16 @@ void BallGameMgr::OnDragUpBall() {
     ball.SetBallState(BallState::PlayerBall);
     ball.AddForce({0, -config.m_fallDownForce});
     m_spawnCall = Delay(config.m_spawnBallCDTime, [this] { SpawnNewBall(); });
+}
+
+/// A refused ball says so, so that a crowded row never looks like a game that stopped.
+void BallGameMgr::_RefuseDrop() {
+    // The last gap may have closed since the ball came, which would leave the player with no move and no ending.
+    _CheckContinue();
+    Tweens::ShakeRotation(m_curBall->meshRender().Object(), kRefusalShake);
+    if (Time::RealNow() - m_lastRefusalTip < kRefusalTipSeconds) return;
+    m_lastRefusalTip = Time::RealNow();
+    TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip);
 }
 
 void BallGameMgr::OnMergerBall(const Args& param) {

@@ -66,6 +66,7 @@ private:
     void _EmptyTube();
     void _CheckContinue();
     void OnDragUpBall();
+    void _RefuseDrop();
     void OnMergerBall(const Args& param);
     void _ReachTarget(Ball& ball);
     void OnBallGameLevelUp();
@@ -79,6 +80,7 @@ private:
     bool m_isGamePause = false;
     bool m_isGameOver = true;
     bool m_isWarning = false;
+    float m_lastRefusalTip = -1000;
     TaskHandle m_spawnCall;
     TaskHandle m_restore;
     TaskHandle m_revive;

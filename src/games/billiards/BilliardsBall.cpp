@@ -22,6 +22,12 @@ BilliardsBall* BilliardsBall::Of(const Collider3D& collider) {
     return ball && ball->isUsing ? ball : nullptr;
 }
 
+void BilliardsBall::ObjEnable(const std::string& key) {
+    ObjectCache::ObjEnable(key);
+    if (!m_ownScale) m_ownScale = Object().LocalScale();
+    Object().SetLocalScale(*m_ownScale);
+}
+
 void BilliardsBall::Init(int id, bool inPlay, Freeze constraints) {
     ballId = id;
     isInTriggerArea = inPlay;

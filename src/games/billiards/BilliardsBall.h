@@ -1,6 +1,8 @@
 // One ball of the billiards game, and what happens when two of them touch.
 #pragma once
 
+#include <optional>
+
 #include "core/scenepools/ObjectCachePool.h"
 #include "engine/animation/Curve.h"
 #include "engine/physics/Physics3D.h"
@@ -12,6 +14,8 @@ public:
     /// The ball of `collider`, if it is one that is in use.
     static BilliardsBall* Of(const Collider3D& collider);
 
+    /// Takes back the size of its template, which the target's role changes.
+    void ObjEnable(const std::string& key) override;
     /// Prepares a ball taken from the pool: on the launcher, in play, as the target, or restored from the save.
     void Init(int id, bool inPlay, Freeze constraints);
     /// Starts the jump of the stage clear.
@@ -48,6 +52,9 @@ protected:
 private:
     void OnLateFrame() override;
     Routine BallMoveTo(float curY, float height);
+
+    /// The template's, taken when the ball is first handed out.
+    std::optional<Vec3> m_ownScale;
 };
 
 }  // namespace yard

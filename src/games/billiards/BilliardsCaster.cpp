@@ -122,7 +122,7 @@ void BilliardsCaster::ResetData() {
     ballPosDatas.m_listBalls.clear();
 }
 
-void BilliardsCaster::UpdateData(int ballId, int combCount) {
+void BilliardsCaster::UpdateData(int ballId, int combCount, bool winsStage) {
     curScore = Saturate::Add(curScore, Saturate::Multiply(ballId, combCount));
     if (const BilliardsplayerlevelConfig* level = GetCurLvConfig()) {
         curExp += 1;
@@ -133,7 +133,7 @@ void BilliardsCaster::UpdateData(int ballId, int combCount) {
         }
     }
     curShootCount = Saturate::Add(curShootCount, 1);
-    if (const BilliardsConfig* stage = CurStageRow(); stage && ballId + 1 == stage->unlock_ball_id) {
+    if (const BilliardsConfig* stage = CurStageRow(); winsStage && stage && ballId + 1 == stage->unlock_ball_id) {
         curBarrier = Saturate::Add(curBarrier, 1);
     }
     RefreshScreen();

@@ -25,8 +25,9 @@ public:
     void SaveData();
     /// Starts a new run; the level, the best score and the special balls stay.
     void ResetData();
-    /// The bookkeeping of one merge of two balls of `ballId`.
-    void UpdateData(int ballId, int combCount);
+    /// The bookkeeping of one merge of two balls of `ballId`; only the merge that sends its ball to the target wins
+    /// the stage, since the next stage may share the target number.
+    void UpdateData(int ballId, int combCount, bool winsStage);
 
     /// The level's row, or the last for a level beyond the table; null only when the table is empty.
     const BilliardsplayerlevelConfig* GetCurLvConfig() const;

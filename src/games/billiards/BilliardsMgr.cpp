@@ -347,8 +347,9 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
         InitMergePartical(ball->Object(), "Merge");
         AudioMgr::instance().PlayComboSound(combCount);
         VirbrateHandler::ShortVirbrate();
-        _Caster().UpdateData(mergedId, combCount);
-        if (id == targetBallId && billiardsState != Up) {
+        const bool winsStage = id == targetBallId && billiardsState != Up;
+        _Caster().UpdateData(mergedId, combCount, winsStage);
+        if (winsStage) {
             billiardsState = Up;
             HideScreen(true);
             MoveToTargetPos(*ball);

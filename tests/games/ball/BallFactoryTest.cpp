@@ -7,6 +7,7 @@
 #include "games/ball/Ball2048LineCheck.h"
 #include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
+#include "games/ball/DropBallCtrller.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/balls/BallSpawner.h"
 #include "games/ball/data/BallGamDataMgr.h"
@@ -74,6 +75,15 @@ TEST(BallFactory, TheDropRowIsProbedOneRadiusApartFromTheLeftWall) {
     EXPECT_FLOAT_EQ(spots.front(), -2.75f);
     EXPECT_NEAR(spots.back(), 2.85f, 1e-5f);
     EXPECT_EQ(Ball2048LineCheck::ProbeSpots(0.6f).size(), 9u);
+}
+
+TEST(BallFactory, EveryProbedSpotIsOneThatTheBallCanBeDraggedTo) {
+    for (const float radius : BallGamDataMgr::kBallRadius) {
+        const float reach = DropBallCtrller::m_width - radius;
+        for (const float x : Ball2048LineCheck::ProbeSpots(radius)) {
+            EXPECT_LE(std::abs(x), reach) << "radius " << radius;
+        }
+    }
 }
 
 TEST(BallFactory, TheAutoMergePairsTheLowestEqualBallsTwoAtATime) {

@@ -1,9 +1,10 @@
-// Balls fall briskly, come to rest and stay inside the tube, however they are let go.
+// Balls fall briskly, come to rest and stay inside the tube, however they are let go; one with no room says so.
 #include <gmock/gmock.h>
 
 #include "engine/physics/Physics2D.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
+#include "games/ball/data/BallGlobalConfigMgr.h"
 #include "support/BallGame.h"
 
 namespace yard {
@@ -65,6 +66,40 @@ TEST(BallPhysics, ALetGoBallReachesTheFloorBriskly) {
     for (; frames < 120 && ball.ballRigidbody2D().Velocity().y < 0; ++frames) game.Frames();
     EXPECT_LT(frames, 50);
     EXPECT_LT(ball.Object().LocalPosition().y, 1);
+}
+
+/// Four full rows of big balls, neighbours unequal, and one more in the middle that blocks the drop point; the drop
+/// row has room at either side.
+std::vector<BoardBall> CrowdedMiddle() {
+    constexpr int kColumns = 4;
+    constexpr float kPitch = 2 * kWall / kColumns;
+    std::vector<BoardBall> board;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const float x = -kWall + kPitch * (float(column) + 0.5f);
+            board.push_back({(row + column) % 2 == 0 ? 8 : 9, {x, kPitch * (float(row) + 0.5f)}});
+        }
+    }
+    board.push_back({10, {0, 4 * kPitch + 0.6f}});
+    return board;
+}
+
+TEST(BallDrop, ABallWithNoRoomWhereItHangsStaysAndSaysSoAndGoesWhereThereIsRoom) {
+    BallGame game({.board = CrowdedMiddle(), .next = 1});
+    game.Wait(2);
+    ASSERT_TRUE(game.WaitForBall());
+    const Ball* waiting = BallGameMgr::instance().currentBall();
+    const std::size_t onBoard = BoardBalls().size();
+    game.DropAt(0);
+    game.Wait(0.6f);
+    EXPECT_EQ(BallGameMgr::instance().currentBall(), waiting);
+    EXPECT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip));
+    EXPECT_FALSE(game.IsOpen(WindowAssetName::ClearBallUI)) << "there is room at the side";
+
+    game.DropAt(kWall);
+    game.Wait(0.6f);
+    EXPECT_EQ(BoardBalls().size(), onBoard + 1);
+    EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace

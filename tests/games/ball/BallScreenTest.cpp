@@ -1,9 +1,12 @@
-// The ball game on phones of other shapes: a very tall one brings the camera closer and lifts the item buttons.
+// The ball game on phones of other shapes: a very tall one brings the camera closer, and the item buttons flank the
+// goal on every one.
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
+#include "games/ball/BallContainer.h"
+#include "games/ball/BallContainerCtrller.h"
 #include "games/ball/ui/BallUI.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
@@ -14,42 +17,34 @@ namespace {
 struct Shape {
     IVec2 size;
     bool isVeryTall;
-    /// How far the item buttons rise beyond the stretch of the screen.
-    float lift;
 };
 
 const BallUI& Hud() {
     return dynamic_cast<const BallUI&>(*WindowMgr::instance().Find(WindowAssetName::BallUI));
 }
 
-Vec2 ItemButtonsY() {
-    return {Hud().m_wildBall.button->GetRect().AnchoredPosition().y,
-            Hud().m_autoMerge.button->GetRect().AnchoredPosition().y};
-}
-
 float CameraZ() {
     return Camera::Main()->Object().Position().z;
 }
 
-TEST(BallScreen, OnlyAVeryTallScreenBringsTheCameraInAndLiftsTheItemButtons) {
-    Vec2 designY{0};
+TEST(BallScreen, OnlyAVeryTallScreenBringsTheCameraInAndTheItemButtonsFlankTheGoalOnAny) {
     float designZ = 0;
     {
         BallGame game;
-        designY = ItemButtonsY();
         designZ = CameraZ();
     }
     ASSERT_NE(designZ, -29);
-    ASSERT_GT(designY.x * designY.y, 0);
-    for (const Shape shape :
-         {Shape{{1080, 1920}, false, 0}, Shape{{1080, 2160}, false, 0}, Shape{{1080, 2340}, true, 25}}) {
+    for (const Shape shape : {Shape{{720, 1280}, false}, Shape{{720, 1080}, false}, Shape{{1080, 2160}, false},
+                              Shape{{1080, 2340}, true}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.size.x, shape.size.y));
         BallGame game({.screen = shape.size});
         EXPECT_FLOAT_EQ(CameraZ(), shape.isVeryTall ? -29 : designZ);
-        const float stretch = static_cast<float>(shape.size.y) / (static_cast<float>(shape.size.x) / 720 * 1280);
-        const Vec2 buttonsY = ItemButtonsY();
-        EXPECT_NEAR(buttonsY.x, designY.x * stretch + shape.lift, 0.01f);
-        EXPECT_NEAR(buttonsY.y, designY.y * stretch + shape.lift, 0.01f);
+        const Vec3 goal = BallContainerCtrller::instance().curBallContainer().m_lockBallRoot->Position();
+        const float goalY = Camera::Main()->WorldToScreen(goal).y;
+        // A pixel or two of rounding.
+        const float near = 2 * static_cast<float>(shape.size.x) / 720;
+        EXPECT_NEAR(Hud().m_wildBall.button->GetRect().ScreenCenter().y, goalY, near);
+        EXPECT_NEAR(Hud().m_autoMerge.button->GetRect().ScreenCenter().y, goalY, near);
         EXPECT_EQ(game.Errors(), "");
     }
 }

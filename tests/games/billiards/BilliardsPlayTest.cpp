@@ -8,6 +8,7 @@
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "games/billiards/BilliardsMgr.h"
+#include "games/billiards/BilliardsUtils.h"
 #include "games/billiards/ui/BilliardsBallUI.h"
 #include "shell/app/GameMgr.h"
 #include "shell/windows/WindowMgr.h"
@@ -81,6 +82,39 @@ TEST(BilliardsStage, MakingTheTargetClearsTheStageAndTheNextBegins) {
     EXPECT_THAT(TableIds(), ElementsAre(2));
     EXPECT_EQ(Physics3D::Gravity(), Billiards()->curGravity * 10.0f);
     EXPECT_EQ(Screen().topObj->LocalPosition().y, 0);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BilliardsStage, TwoTargetBallsMadeInOneRiseWinOneStageThoughTheNextSharesTheirNumber) {
+    constexpr int kSharedTarget = 6;
+    constexpr int kPair = kSharedTarget - 1;
+    BilliardsGame game(
+        {.balls = {At(kPair, -0.6f, 1), At(kPair, 0.6f, 1), At(kPair, -0.6f, -2), At(kPair, 0.6f, -2)}, .stage = 2});
+    for (const int stage : {2, 3})
+        ASSERT_EQ(BilliardsConfigManager::instance().GetConfig(stage)->unlock_ball_id, kSharedTarget);
+    game.Wait(0.3f);
+    EXPECT_EQ(BilliardsCaster::Prepare().curBarrier, 3);
+    ASSERT_TRUE(game.WaitForShot(12));
+    EXPECT_EQ(BilliardsCaster::Prepare().curBarrier, 3);
+    EXPECT_THAT(TableIds(), ElementsAre(kSharedTarget)) << "the second stays on the table";
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BilliardsStage, TheTargetGoesBackToThePoolAtTheSizeOfItsNumber) {
+    BilliardsGame game({.balls = {At(4, -0.6f, 1), At(4, 0.6f, 1)}});
+    const int target = Billiards()->targetBallId;
+    ASSERT_EQ(target, 5);
+    ASSERT_TRUE(game.WaitForShot(12));
+    // The flying ball and the target went to the same pool; both come out as ordinary balls now.
+    std::vector<Vec3> sizes;
+    std::vector<float> restingHeights;
+    for (int taken = 0; taken < 2; ++taken) {
+        BilliardsBall& ball = *BilliardsUtils::GetBilliardsBall(target, *Billiards()->ballsTrans, {taken * 2.0f, 0, 3});
+        sizes.push_back(ball.Object().LocalScale());
+        restingHeights.push_back(BilliardsUtils::CalBallPosYByScale(ball.Object()));
+    }
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_EQ(restingHeights[0], restingHeights[1]);
     EXPECT_EQ(game.Errors(), "");
 }
 

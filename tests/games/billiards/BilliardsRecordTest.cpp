@@ -85,11 +85,11 @@ TEST_F(BilliardsRecord, ASavedBallThatMakesNoSenseIsSkipped) {
 TEST_F(BilliardsRecord, AMergeScoresGivesAShotBackAndMovesTheStageOnAtItsTarget) {
     BilliardsCaster& caster = Caster();
     const BilliardsConfig& stage = *caster.CurStageRow();
-    caster.UpdateData(stage.unlock_ball_id - 2, 2);
+    caster.UpdateData(stage.unlock_ball_id - 2, 2, false);
     EXPECT_EQ(caster.curScore, 2 * (stage.unlock_ball_id - 2));
     EXPECT_EQ(caster.ShootCount(), 21);
     EXPECT_EQ(caster.curBarrier, 1);
-    caster.UpdateData(stage.unlock_ball_id - 1, 1);
+    caster.UpdateData(stage.unlock_ball_id - 1, 1, true);
     EXPECT_EQ(caster.curBarrier, 2);
 }
 
@@ -97,9 +97,9 @@ TEST_F(BilliardsRecord, TheLevelRisesWhenTheExperiencePassesItsRow) {
     BilliardsCaster& caster = Caster();
     const int exp = caster.GetCurLvConfig()->exp;
     caster.curExp = static_cast<float>(exp - 1);
-    caster.UpdateData(1, 1);
+    caster.UpdateData(1, 1, false);
     EXPECT_EQ(caster.curLv, 1) << "equal is not yet greater";
-    caster.UpdateData(1, 1);
+    caster.UpdateData(1, 1, false);
     EXPECT_EQ(caster.curLv, 2);
     EXPECT_EQ(caster.curExp, 1);
 }

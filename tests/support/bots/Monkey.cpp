@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include "core/access/InstanceGetter.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Time.h"
 #include "gamedata/BagDataMgr.h"
 #include "gamedata/GameDataMgr.h"
+#include "games/ball/BallGameMgr.h"
+#include "shell/windows/WindowMgr.h"
 #include "support/Game.h"
 #include "support/bots/Bot.h"
 
@@ -13,6 +16,47 @@ namespace {
 
 /// Longer than any stage transition, during which a game may hide its buttons.
 constexpr float kLongestWithoutButton = 30;
+
+/// Longer than a drop's wait for the next ball or a magnet at work.
+constexpr float kLongestWithoutBall = 5;
+
+/// A ball game with nothing to drop, no window to answer and no stage changing looks dead to the player.
+class BallWatch {
+public:
+    void Look(Game& game) {
+        const Ref<BallGameMgr> ball = InstanceGetter<BallGameMgr>::instance();
+        const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
+        const bool isPlaying = ball && !windows.empty() && windows.back()->windowName() == WindowAssetName::BallUI &&
+                               !game.App().IsPaused();
+        if (!isPlaying || ball->currentBall() || ball->isGamePause() || ball->isGameOver()) {
+            m_lastAlive = Time::RealNow();
+        } else if (Time::RealNow() - m_lastAlive > kLongestWithoutBall) {
+            throw std::runtime_error(
+                fmt::format("the ball game has had no ball to drop for {:.1f} s", Time::RealNow() - m_lastAlive));
+        }
+    }
+
+private:
+    float m_lastAlive = Time::RealNow();
+};
+
+/// Adds a look after every frame for as long as it lives, keeping the look that was there.
+class WatchingFrames {
+public:
+    WatchingFrames(Game& game, std::function<void()> look) : m_game(game), m_before(game.afterFrame) {
+        game.afterFrame = [before = m_before, look = std::move(look)] {
+            if (before) before();
+            look();
+        };
+    }
+    ~WatchingFrames() { m_game.afterFrame = m_before; }
+    WatchingFrames(const WatchingFrames&) = delete;
+    WatchingFrames& operator=(const WatchingFrames&) = delete;
+
+private:
+    Game& m_game;
+    std::function<void()> m_before;
+};
 
 Vec2 AnyPoint(Game& game) {
     const Vec2 share{game.dice.Float(), game.dice.Float()};
@@ -62,6 +106,8 @@ void DoAnything(Game& game, const std::vector<Game::Target>& buttons) {
 
 void RunMonkey(Game& game, float seconds) {
     float lastButtonSeen = Time::RealNow();
+    BallWatch ballWatch;
+    const WatchingFrames watching(game, [&] { ballWatch.Look(game); });
     for (const float end = Time::RealNow() + seconds; Time::RealNow() < end && !game.App().Failure();) {
         const std::vector<Game::Target> buttons = game.Buttons();
         if (!buttons.empty()) lastButtonSeen = Time::RealNow();

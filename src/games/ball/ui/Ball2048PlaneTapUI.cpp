@@ -16,7 +16,9 @@ void Ball2048PlaneTapUI::OnFirstFrame() {
 
 void Ball2048PlaneTapUI::OnLateFrame() {
     if (BallSave().totalPlaneCnt() != 0 || !m_targetBall || !m_targetBall->hasPlane()) return Object().SetActive(false);
-    const Vec2 point = Camera::Main()->WorldToScreen(m_targetBall->Object().Position());
+    // The finger touches the top of the ball, which is most often the top of the pile, so that no number is hidden.
+    const Vec3 top = m_targetBall->Object().Position() + kUp * m_targetBall->radius();
+    const Vec2 point = Camera::Main()->WorldToScreen(top);
     m_btnTap->Object().SetLocalPosition({Object().Get<UIRect>()->ScreenToLocal(point), 0});
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/Configs.h"
+#include "games/ball/BallContainer.h"
+#include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
@@ -32,7 +34,6 @@ constexpr int kLastStageWithoutBuildingHint = 2;
 constexpr Vec2 kDesignSize{720, 1280};
 constexpr float kTallRatio = 2.1f;
 constexpr float kTallCameraZ = -29;
-constexpr float kTallButtonLift = 25;
 
 int ItemCount(int itemId) {
     return BagDataMgr::instance().GetItemCnt(itemId);
@@ -74,12 +75,14 @@ void BallUI::AdapterScreen() {
         SceneObject& camera = Camera::Main()->Object();
         camera.SetPosition({Vec2(camera.Position()), kTallCameraZ});
     }
-    const float stretch = screen.y / (screen.x / kDesignSize.x * kDesignSize.y);
-    for (const ItemSlot* slot : {&m_autoMerge, &m_wildBall}) {
-        UIRect& rect = slot->button->GetRect();
-        const Vec2 place = rect.AnchoredPosition();
-        rect.SetAnchoredPosition({place.x, stretch * place.y + (isTall ? kTallButtonLift : 0)});
-    }
+    // The item buttons flank the goal beneath the tube: stretched with the screen alone, they would leave a tall
+    // screen's added height as bare wood between the two.
+    const Vec3 goal = BallContainerCtrller::instance().curBallContainer().m_lockBallRoot->Position();
+    const float goalHeight = Camera::Main()->WorldToScreen(goal).y * kDesignSize.x / screen.x;
+    const float lift = goalHeight - m_wildBall.button->GetRect().AnchoredPosition().y;
+    std::vector<UIRect*> row = {&m_autoMerge.button->GetRect(), &m_wildBall.button->GetRect()};
+    if (m_giftSlot) row.push_back(m_giftSlot.Get());
+    for (UIRect* rect : row) rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
 }
 
 void BallUI::UpdateUI() {

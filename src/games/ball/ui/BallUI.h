@@ -10,6 +10,7 @@ class Button;
 class Game2048MenuUI;
 class Image;
 class Text;
+class UIRect;
 
 class BallUI : public BaseWindow {
 public:
@@ -61,6 +62,8 @@ public:
     Wired<SceneObject> m_tapBuildingGuide;
     Wired<Ball2048PlaneTapUI> m_tapPlaneGuide;
     Wired<Game2048MenuUI> m_menuUI;
+    /// Stands in the row of the item buttons, and moves with them.
+    Ref<UIRect> m_giftSlot;
 
 private:
     using Step = void (BallUI::*)();
