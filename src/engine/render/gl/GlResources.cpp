@@ -107,7 +107,13 @@ void GlResources::Bind(const Mesh& mesh) {
     copy.geometry.Bind();
 }
 
-GLuint GlResources::BindTarget(const RenderTexture& target, bool isMultisampled) {
+GLuint GlResources::BindTarget(const RenderTexture& target, Companion companion) {
+    if (companion == Companion::DepthReadable) {
+        const GLuint drawn = _Readable(target).drawn;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+        return drawn;
+    }
+    const bool isMultisampled = companion == Companion::Multisampled;
     TextureCopy& copy = m_textures.Of(target);
     std::optional<Target>& buffers = isMultisampled ? copy.multisampledTarget : copy.plainTarget;
     const bool isNew = !buffers;
@@ -123,6 +129,44 @@ GLuint GlResources::BindTarget(const RenderTexture& target, bool isMultisampled)
     AttachStorage(buffers->depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.Size(),
                   isMultisampled ? kSamples : 0);
     return buffers->framebuffer;
+}
+
+void GlResources::BindForReading(const RenderTexture& target) {
+    const ReadableTarget& readable = _Readable(target);
+    const IVec2 size = target.Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readable.drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readable.copy);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, readable.color);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, readable.depth);
+}
+
+GlResources::ReadableTarget& GlResources::_Readable(const RenderTexture& target) {
+    std::optional<ReadableTarget>& readable = m_textures.Of(target).readableTarget;
+    if (readable) return *readable;
+
+    readable.emplace();
+    const IVec2 size = target.Size();
+    const auto makeTexture = [&](GLuint texture, GLenum format, GLint filter) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    };
+    makeTexture(readable->color, GL_RGBA8, GL_LINEAR);
+    // Depth can only be read texel by texel.
+    makeTexture(readable->depth, GL_DEPTH_COMPONENT24, GL_NEAREST);
+    const GLuint targetColor = Bind(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, readable->drawn);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, readable->depth, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, readable->copy);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, readable->color, 0);
+    return *readable;
 }
 
 const GlProgram& GlResources::Program(const Shader& shader, GlProgram::Variant variant) {
