@@ -20,6 +20,7 @@ constexpr int kBalls = 60;
 constexpr float kRowHeight = 0.9f;
 constexpr int kFramesTimed = 1200;
 constexpr int kFramesDrawn = 300;
+constexpr int kFramesSmoothed = 150;
 constexpr int kFramesPerDrop = 40;
 /// Where the inside of the tube is, in the ball root's space.
 constexpr Rect kTube{{-3.2f, 0}, {3.2f, 12}};
@@ -114,6 +115,14 @@ void BallGameFrameDrawn(benchmark::State& state) {
     });
 }
 BENCHMARK(BallGameFrameDrawn)->Iterations(kFramesDrawn)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same frames drawn with smoothed edges and without, for their ratio.
+void BallGameSmoothing(benchmark::State& state) {
+    FullTubeGame game;
+    int frame = 0;
+    TimeSmoothing(state, "ball", [&] { PlayOneFrame(game, frame++); });
+}
+BENCHMARK(BallGameSmoothing)->Iterations(kFramesSmoothed)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yard

@@ -9,6 +9,7 @@ namespace yard {
 namespace {
 
 constexpr int kFramesDrawn = 600;
+constexpr int kFramesSmoothed = 150;
 constexpr int kColumns = 5;
 constexpr int kRows = 8;
 /// A shot every second keeps the table rolling.
@@ -26,16 +27,21 @@ BilliardsSetup CrowdedTable(int balls) {
     return setup;
 }
 
+/// Shoots every second, as soon as a ball waits.
+void PlayOneFrame(BilliardsGame& game, int frame) {
+    BilliardsMgr* billiards = Billiards();
+    if (frame % kFramesPerShot == 0 && billiards->billiardsState == BilliardsState::WaitShoot) {
+        billiards->billiardsState = BilliardsState::Shoot;
+    }
+    game.Frames();
+}
+
 /// The whole frame, drawn on the software renderer: table, balls, their shadows, the aim line and the screen.
 void BilliardsTableDrawn(benchmark::State& state) {
     BilliardsGame game(CrowdedTable(static_cast<int>(state.range(0))));
     int frame = 0;
     TimeEachFrame(state, [&] {
-        BilliardsMgr* billiards = Billiards();
-        if (++frame % kFramesPerShot == 0 && billiards->billiardsState == BilliardsState::WaitShoot) {
-            billiards->billiardsState = BilliardsState::Shoot;
-        }
-        game.Frames();
+        PlayOneFrame(game, ++frame);
         DrawFrame();
     });
     state.counters["balls"] = static_cast<double>(TableBalls().size());
@@ -47,6 +53,14 @@ BENCHMARK(BilliardsTableDrawn)
     ->Iterations(kFramesDrawn)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Forty balls' frames drawn with smoothed edges and without, for their ratio.
+void BilliardsSmoothing(benchmark::State& state) {
+    BilliardsGame game(CrowdedTable(kColumns * kRows));
+    int frame = 0;
+    TimeSmoothing(state, "billiards", [&] { PlayOneFrame(game, ++frame); });
+}
+BENCHMARK(BilliardsSmoothing)->Iterations(kFramesSmoothed)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yard

@@ -12,6 +12,7 @@ namespace {
 constexpr int kBlockElements = 24'000;
 constexpr int kFramesTimed = 3600;
 constexpr int kFramesDrawn = 400;
+constexpr int kFramesSmoothed = 150;
 constexpr int kLargestBuilding = 9;
 
 /// With the most workers, all of them off the bus.
@@ -90,6 +91,13 @@ void BuildingSiteLargestShipped(benchmark::State& state) {
     DrawSite(state, site);
 }
 BENCHMARK(BuildingSiteLargestShipped)->Apply(AsDrawnFrames);
+
+/// The largest shipped building's frames drawn with smoothed edges and without, for their ratio.
+void BuildingSiteSmoothing(benchmark::State& state) {
+    BusySite site(kLargestBuilding, 0, -300);
+    TimeSmoothing(state, "building", [&] { site.Frames(); });
+}
+BENCHMARK(BuildingSiteSmoothing)->Iterations(kFramesSmoothed)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yard

@@ -13,6 +13,7 @@ namespace yard {
 namespace {
 
 constexpr int kFramesDrawn = 300;
+constexpr int kFramesSmoothed = 150;
 
 /// Every cell taken, with levels from 1 to 6 mixed so that none of them has just merged.
 HexBoard CrowdedBoard(bool leavesOneCell) {
@@ -64,6 +65,22 @@ void HexDragOverCrowdedBoardFrame(benchmark::State& state) {
     Input::FeedButton(from, false);
 }
 BENCHMARK(HexDragOverCrowdedBoardFrame)->Apply(OnBothScreens);
+
+/// Frames drawn with smoothed edges and without, for their ratio: with `full`, the board full and the revive
+/// offered over it; else with the last cell free, so that the whole board shows.
+void HexSmoothing(benchmark::State& state) {
+    const bool isFull = state.range(0) != 0;
+    HexGame game({.board = CrowdedBoard(!isFull), .move = {6}});
+    game.Wait(1);
+    TimeSmoothing(state, isFull ? "hex-full" : "hex", [&] { game.Frames(); });
+}
+BENCHMARK(HexSmoothing)
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kFramesSmoothed)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yard

@@ -27,9 +27,14 @@ Graphics& OpenGraphics(const WindowArgs&... args) {
     return *slot;
 }
 
-GlRenderer& DrawAtScreenSize() {
+/// The window's, or else one without a display.
+GlRenderer& Renderer() {
     const GraphicsSlot& open = Service<GraphicsSlot>();
-    GlRenderer& renderer = (open ? *open : OpenGraphics()).renderer;
+    return (open ? *open : OpenGraphics()).renderer;
+}
+
+GlRenderer& DrawAtScreenSize() {
+    GlRenderer& renderer = Renderer();
     renderer.Draw(Screen::Size());
     return renderer;
 }
@@ -52,6 +57,14 @@ TexturePtr Capture() {
 
 void SaveScreenshot(const std::filesystem::path& file) {
     Capture()->SavePng(file);
+}
+
+EdgeSmoothing CurrentEdgeSmoothing() {
+    return Renderer().smoothing;
+}
+
+void ChooseEdgeSmoothing(EdgeSmoothing method) {
+    Renderer().smoothing = method;
 }
 
 }  // namespace yard

@@ -10,6 +10,15 @@ namespace yard {
 
 class Application;
 
+/// How the cameras that ask for smooth edges get them.
+enum class EdgeSmoothing {
+    /// Four samples a pixel: what a graphics device does in hardware.
+    Multisampling,
+    /// One pass over the camera's finished picture that blends across the edges of shapes. A software renderer
+    /// pays for every sample, and multisampling would more than double its frames.
+    EdgeFilter,
+};
+
 /// Opens the window and turns the application's frames until it is closed, the process is told to end, or the
 /// application fails. Throws a `FatalError` when there is no display.
 void RunInWindow(Application& application, const std::string& title);
@@ -21,5 +30,10 @@ void DrawFrame();
 TexturePtr Capture();
 /// Throws an `Error` when the file cannot be written.
 void SaveScreenshot(const std::filesystem::path& file);
+
+/// The method in use: chosen from the graphics device, unless one was chosen since.
+EdgeSmoothing CurrentEdgeSmoothing();
+/// Until the application ends, so that the methods can be compared on one device.
+void ChooseEdgeSmoothing(EdgeSmoothing method);
 
 }  // namespace yard

@@ -148,6 +148,48 @@ TEST_F(RenderTest, AnImageEffectSeesThePictureAndAnotherCamerasTexture) {
     EXPECT_TRUE(Near(Seen({0, -3}), kGreen));
 }
 
+/// How many pixels of the picture are neither the background nor the shape's colour, and how many of the textured
+/// square's inside differ from its picture.
+struct EdgeCount {
+    int blended = 0;
+    int blurred = 0;
+};
+
+TEST_F(RenderTest, SmoothEdgesBlendTheOutlinesOfShapesButLeaveTheirPicturesSharp) {
+    EXPECT_EQ(CurrentEdgeSmoothing(), EdgeSmoothing::EdgeFilter) << "the tests draw on a software renderer";
+    // A turned white square, and a square whose picture is a hard staircase, drawn one texel a pixel.
+    AddSquare({-2, 0, 0}, kWhite).Object().SetLocalEuler({0, 0, 30});
+    const auto staircase = std::make_shared<Texture>(IVec2(20, 20), kRed);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < y; ++x) staircase->SetPixel({x, y}, kGreen);
+    }
+    AddSquare({3, 0, 0}, kWhite).OwnMaterial()->SetMainTexture(staircase);
+
+    const auto count = [&] {
+        const TexturePtr picture = Capture();
+        EdgeCount found;
+        for (int y = 30; y < 70; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                const Color seen = picture->GetPixel({x, y});
+                found.blended += !Near(seen, kBlack, 0.05f) && !Near(seen, kWhite, 0.05f);
+            }
+        }
+        for (int y = 42; y < 58; ++y) {
+            for (int x = 72; x < 88; ++x) {
+                found.blurred += !Near(picture->GetPixel({x, y}), staircase->GetPixel({x - 70, y - 40}), 0.02f);
+            }
+        }
+        return found;
+    };
+    const EdgeCount filtered = count();
+    EXPECT_GT(filtered.blended, 40) << "the outline of the turned square is smoothed";
+    EXPECT_EQ(filtered.blurred, 0) << "the picture on the square stays as sharp as it was drawn";
+    ChooseEdgeSmoothing(EdgeSmoothing::Multisampling);
+    EXPECT_GT(count().blended, 40) << "multisampling can still be chosen";
+    camera.smoothsEdges = false;
+    EXPECT_EQ(count().blended, 0) << "without smoothing, no pixel is between the two colours";
+}
+
 TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
     camera.isOrthographic = false;
     camera.designAspect = 1;

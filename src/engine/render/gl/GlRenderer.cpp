@@ -1,6 +1,9 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/render/Drawable.h"
 #include "engine/system/Error.h"
@@ -55,11 +58,33 @@ void SetRasterState(const Painter::Call& call, const Material& material) {
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
 }
 
+/// Mesa's software renderers and the like, by the names they give.
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string lower = name ? name : "";
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"};
+    return std::ranges::any_of(kSoftware, [&](std::string_view word) { return lower.find(word) != lower.npos; });
+}
+
+/// The depth at which the distance measure that changes evenly across a flat face is zero: 1 / distance under
+/// perspective, the distance in an orthographic view.
+float DepthPole(const Camera& camera) {
+    const float near = camera.nearPlane, far = camera.farPlane;
+    return camera.isOrthographic ? -near / (far - near) : far / (far - near);
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer()
+    : smoothing(IsSoftwareRenderer() ? EdgeSmoothing::EdgeFilter : EdgeSmoothing::Multisampling),
+      m_edgeFinder(Shader::Find("EdgeFind")),
+      m_edgeBlender(Shader::Find("EdgeBlend")) {
+    if (!m_edgeFinder || !m_edgeBlender) throw FatalError("the shaders of the edge filter are missing");
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    const std::array<Vertex, 4> corners = QuadCorners(kUnitRect, kUnitRect, kWhite);
+    m_fullQuad.Upload({{corners.begin(), corners.end()}, {kQuadIndices.begin(), kQuadIndices.end()}}, GL_STATIC_DRAW);
 }
 
 void GlRenderer::Draw(IVec2 pixelSize) {
@@ -109,8 +134,8 @@ void GlRenderer::_DrawCamera(const Camera& camera, const RenderTexture& target) 
 }
 
 void GlRenderer::_DrawScene(const Camera& camera, const RenderTexture& target) {
-    const bool isMultisampled = allowsSmoothing && camera.smoothsEdges && camera.backdrop != Backdrop::Keep;
-    const GLuint drawn = m_resources.BindTarget(target, isMultisampled);
+    const Companion companion = _CompanionOf(camera);
+    const GLuint drawn = m_resources.BindTarget(target, companion);
     _DrawBackdrop(camera, target.Size());
 
     m_painter.Begin(camera);
@@ -122,7 +147,50 @@ void GlRenderer::_DrawScene(const Camera& camera, const RenderTexture& target) {
     _DrawCalls({target.Size(), camera.ViewMatrix(), camera.ProjectionMatrix()});
     // What this camera drew is filled in while the next is set up.
     _HandOn(kTrianglesPerFlush);
-    if (isMultisampled) CopyPixels(drawn, m_resources.BindTarget(target), target.Size());
+    if (companion == Companion::Multisampled) CopyPixels(drawn, m_resources.BindTarget(target), target.Size());
+    if (companion == Companion::DepthReadable) _FilterEdges(camera, target);
+}
+
+Companion GlRenderer::_CompanionOf(const Camera& camera) const {
+    if (!allowsSmoothing || !camera.smoothsEdges || camera.backdrop == Backdrop::Keep) return Companion::None;
+    return smoothing == EdgeSmoothing::Multisampling ? Companion::Multisampled : Companion::DepthReadable;
+}
+
+void GlRenderer::_FilterEdges(const Camera& camera, const RenderTexture& target) {
+    const GlProgram& finder = m_resources.Program(*m_edgeFinder, {.hasTexture = true});
+    const GlProgram& blender = m_resources.Program(*m_edgeBlender, {.hasTexture = true});
+    if (!finder.IsUsable() || !blender.IsUsable()) return;
+
+    // A target bound for the first time binds its texture to the active unit, so it is made before the reading.
+    m_resources.BindTarget(target);
+    m_resources.BindForReading(target);
+    m_resources.BindTarget(target);
+    glViewport(0, 0, target.Width(), target.Height());
+    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
+    // The pixels on edges are marked in the target's own depth, so that a software renderer blends those alone:
+    // pixels that fail the depth test are never shaded, while those thrown away by a shader cost all the same.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Clear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    _DrawFullQuad(finder, camera);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GEQUAL);
+    _DrawFullQuad(blender, camera);
+    glDepthFunc(GL_LEQUAL);
+}
+
+/// Its depth lies halfway, nearer than what is cleared.
+void GlRenderer::_DrawFullQuad(const GlProgram& program, const Camera& camera) {
+    program.Use();
+    program.Set("u_projection", glm::ortho(0.0f, 1.0f, 0.0f, 1.0f));
+    program.Set("u_modelView", Mat4(1));
+    program.Set("u_depthPole", DepthPole(camera));
+    program.Set("_MainTex", 0);
+    program.Set("_DepthTex", 1);
+    m_fullQuad.Bind();
+    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::_DrawBackdrop(const Camera& camera, IVec2 size) {

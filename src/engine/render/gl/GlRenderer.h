@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -19,6 +20,8 @@ public:
 
     /// False overrides every camera's `smoothsEdges`.
     bool allowsSmoothing = true;
+    /// The edge filter on a software renderer, else multisampling.
+    EdgeSmoothing smoothing;
 
 private:
     /// One run of the painter's calls into the bound target.
@@ -30,6 +33,10 @@ private:
 
     void _DrawCamera(const Camera& camera, const RenderTexture& target);
     void _DrawScene(const Camera& camera, const RenderTexture& target);
+    Companion _CompanionOf(const Camera& camera) const;
+    /// Smooths the edges of shapes in what was drawn into `target` through its depth-readable companion.
+    void _FilterEdges(const Camera& camera, const RenderTexture& target);
+    void _DrawFullQuad(const GlProgram& program, const Camera& camera);
     void _DrawBackdrop(const Camera& camera, IVec2 size);
     void _DrawInUnitSpace(IVec2 size);
     void _DrawCalls(const Pass& pass);
@@ -45,6 +52,9 @@ private:
     Texture m_white{{1, 1}, kWhite};
     MaterialPtr m_plain = Material::Make("Transparent");
     MaterialPtr m_sky = Material::Make("Unlit");
+    std::shared_ptr<Shader> m_edgeFinder;
+    std::shared_ptr<Shader> m_edgeBlender;
+    GlGeometry m_fullQuad;
     std::shared_ptr<RenderTexture> m_picture;
     std::shared_ptr<RenderTexture> m_effectSource;
     std::size_t m_trianglesUnflushed = 0;

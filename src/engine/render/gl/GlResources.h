@@ -24,13 +24,25 @@ private:
     BufferName m_indices;
 };
 
+/// What a camera draws into, when not straight into its target.
+enum class Companion {
+    None,
+    /// Four samples a pixel, resolved into the target by a copy.
+    Multisampled,
+    /// The target's own colour with a depth texture, both of which a later pass can read.
+    DepthReadable,
+};
+
 class GlResources {
 public:
     /// Binds to the active texture unit.
     GLuint Bind(const Texture& texture);
     void Bind(const Mesh& mesh);
-    /// Binds the framebuffer that draws into `target`, or its multisampled companion.
-    GLuint BindTarget(const RenderTexture& target, bool isMultisampled = false);
+    /// Binds the framebuffer that draws into `target`, or into its companion.
+    GLuint BindTarget(const RenderTexture& target, Companion companion = Companion::None);
+    /// Copies the colour of `target` aside and binds that copy and the depth of its depth-readable companion to
+    /// texture units 0 and 1, so that a pass can read them while it draws into `target`.
+    void BindForReading(const RenderTexture& target);
     const GlProgram& Program(const Shader& shader, GlProgram::Variant variant);
     void FreeOrphans();
 
@@ -41,12 +53,24 @@ private:
         RenderbufferName depth;
     };
 
+    struct ReadableTarget {
+        /// Into the target's colour and `depth`.
+        FramebufferName drawn;
+        /// Into `color`.
+        FramebufferName copy;
+        TextureName color;
+        TextureName depth;
+    };
+
     struct TextureCopy {
         TextureName name;
         std::optional<int> revision;
         std::optional<Target> plainTarget;
         std::optional<Target> multisampledTarget;
+        std::optional<ReadableTarget> readableTarget;
     };
+
+    ReadableTarget& _Readable(const RenderTexture& target);
 
     struct MeshCopy {
         GlGeometry geometry;
