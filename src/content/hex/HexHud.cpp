@@ -29,6 +29,10 @@ Text& ScorePlate(SceneObject& parent, std::string_view caption, std::string_view
 void BuildTop(HexUI& window, SceneObject& top) {
     window.m_btnMenu = kit::IconButton(top, "Menu", "Menu", kit::Secondary, kit::TopLeft(58, -56), 84);
     window.m_btnSetting = kit::IconButton(top, "Settings", "Settings", kit::Secondary, kit::TopRight(-58, -56), 84);
+    // At its full size, so that the reward windows' coin counter lies exactly over it.
+    const EconomicUI& currencies = CurrencyStrip(FullSizeIn(top, "Currencies", 52), {});
+    window.m_txtCoin = currencies.textGold;
+    window.m_txtDiamond = currencies.textDiamond;
     window.m_imgExp = kit::FillBar(top, "Experience", kit::Top(0, -129), {380, 32}, kit::Gold);
     window.m_txtCurLevel = LevelMedal(top, "Level", -204, "RoundGold");
     window.m_txtNextLevel = LevelMedal(top, "NextLevel", 204, "RoundViolet");
@@ -103,10 +107,6 @@ void BuildHud(SceneObject& root) {
     auto& window = kit::FullScreen(root).Add<HexUI>(WindowType::Normal);
     // On a short screen the board shrinks with the height, and so does all that is laid out around it.
     BuildTop(window, *(window.Top = ScreenContent(root, "Top")));
-    // Kept at its size, so that the reward windows' coin counter lies exactly over it.
-    const EconomicUI& currencies = CurrencyStrip(root, kit::Top(0, -52));
-    window.m_txtCoin = currencies.textGold;
-    window.m_txtDiamond = currencies.textDiamond;
     BuildHammerMask(window, *(window.HammerMask = ScreenContent(root, "HammerMask")));
     BuildBottom(window, *(window.Bottom = ScreenContent(root, "Bottom")));
 
