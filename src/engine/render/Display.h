@@ -14,8 +14,9 @@ class Application;
 enum class EdgeSmoothing {
     /// Four samples a pixel: what a graphics device does in hardware.
     Multisampling,
-    /// One pass over the camera's finished picture that blends across the edges of shapes. A software renderer
-    /// pays for every sample, and multisampling would more than double its frames.
+    /// Two passes over the camera's finished picture: one marks where its depth shows the edge of a shape, the other
+    /// blends across the edges marked. A software renderer pays for every sample, and multisampling would more than
+    /// double its frames.
     EdgeFilter,
 };
 

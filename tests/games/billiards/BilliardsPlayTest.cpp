@@ -146,12 +146,17 @@ TEST(BilliardsRun, TheLastShotWaitsThenOffersARevive) {
     EXPECT_EQ(game.Errors(), "");
 }
 
-TEST(BilliardsRun, RefusingTheReviveEndsTheRunAndANewOneBegins) {
-    BilliardsGame game({.balls = {At(3, 2, 2)}, .shots = 1});
+/// The one shot left makes nothing, and the player declines the revive that is offered.
+void MissTheLastShotAndDeclineTheRevive(BilliardsGame& game) {
     ASSERT_TRUE(game.WaitForShot());
     game.Shoot();
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Decline"); }, 6));
     game.Tap("Decline");
+}
+
+TEST(BilliardsRun, RefusingTheReviveEndsTheRunAndANewOneBegins) {
+    BilliardsGame game({.balls = {At(3, 2, 2)}, .shots = 1});
+    ASSERT_NO_FATAL_FAILURE(MissTheLastShotAndDeclineTheRevive(game));
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Claim"); }, 6));
     // The run has begun again behind the window, which closes once its coins have flown.
     EXPECT_EQ(BilliardsCaster::Prepare().ShootCount(), 20);
@@ -167,10 +172,7 @@ TEST(BilliardsRun, RefusingTheReviveEndsTheRunAndANewOneBegins) {
 
 TEST(BilliardsRun, GoingHomeFromTheGameOverReportsOneFailureAndLeavesAFreshRunSaved) {
     BilliardsGame game({.balls = {At(3, 2, 2)}, .shots = 1});
-    ASSERT_TRUE(game.WaitForShot());
-    game.Shoot();
-    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Decline"); }, 6));
-    game.Tap("Decline");
+    ASSERT_NO_FATAL_FAILURE(MissTheLastShotAndDeclineTheRevive(game));
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("GoHome"); }, 6));
     game.Tap("GoHome");
     ASSERT_TRUE(game.WaitUntil([&] { return !Billiards(); }, 10));
