@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/shapes/MergedMeshes.h"
 #include "engine/render/shapes/MeshBuilder.h"
@@ -102,6 +104,33 @@ void DrawSixtyBallsAndSparks(benchmark::State& state) {
     TimeFrames(state, app);
 }
 BENCHMARK(DrawSixtyBallsAndSparks)->Apply(WithAndWithoutSmoothing);
+
+/// A glyph page of 1024 x 1024 on screen gains a character of 40 rows every frame, marked as a change of those rows
+/// alone or of the whole page.
+void DrawGlyphPageGainingACharacter(benchmark::State& state) {
+    TestApp app;
+    AddCamera({0, 0, -12}, false);
+    constexpr int kSide = 1024, kRows = 40;
+    const auto page = std::make_shared<Texture>(IVec2(kSide), WithAlpha(kWhite, 0));
+    SceneObject::Create("Label").Add<SpriteRenderer>(std::make_shared<Sprite>(page), Vec2(8));
+    int frame = 0;
+    const bool marksRows = state.range(0);
+    TimeEachFrame(state, [&] {
+        const int first = frame++ * kRows % (kSide - kRows);
+        const std::span<Pixel> rows = marksRows ? page->EditRows(first, kRows)
+                                                : page->EditPixels().subspan(std::size_t(first) * kSide, kRows * kSide);
+        for (std::size_t i = 0; i < rows.size(); i += 7) rows[i].a = std::uint8_t(frame + i);
+        app.Frames();
+        DrawFrame();
+    });
+}
+BENCHMARK(DrawGlyphPageGainingACharacter)
+    ->ArgName("rows")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yard

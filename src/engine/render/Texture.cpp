@@ -13,6 +13,9 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Enough for the edits of a few frames between two uploads.
+constexpr std::size_t kRememberedChanges = 8;
+
 /// Files keep their rows from the top down.
 void* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<char*>(surface.pixels) + std::ptrdiff_t(surface.h - 1 - y) * surface.pitch;
@@ -54,7 +57,29 @@ void Texture::SavePng(const std::filesystem::path& file) const {
 }
 
 std::span<Pixel> Texture::EditPixels() {
-    ++m_revision;
+    return _Edit({0, m_size.y});
+}
+
+std::span<Pixel> Texture::EditRows(int first, int count) {
+    const IVec2 rows = glm::clamp(IVec2(first, first + std::max(count, 0)), 0, m_size.y);
+    if (m_pixels.empty()) return _Edit(rows);
+    return _Edit(rows).subspan(_Index({0, rows.x}), _Index({0, rows.y}) - _Index({0, rows.x}));
+}
+
+std::optional<IVec2> Texture::RowsChangedSince(int revision) const {
+    if (revision >= m_revision) return IVec2(0);
+    if (m_changes.empty() || revision < m_changes.front().revision - 1) return std::nullopt;
+    IVec2 band(m_size.y, 0);
+    for (const RowChange& change : m_changes) {
+        if (change.revision <= revision) continue;
+        band = {std::min(band.x, change.rows.x), std::max(band.y, change.rows.y)};
+    }
+    return band;
+}
+
+std::span<Pixel> Texture::_Edit(IVec2 rows) {
+    if (m_changes.size() == kRememberedChanges) m_changes.erase(m_changes.begin());
+    m_changes.push_back({++m_revision, rows});
     return m_pixels;
 }
 

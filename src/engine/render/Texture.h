@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     std::span<const Pixel> Pixels() const { return m_pixels; }
     /// Counts as a change: ask again for every edit.
     std::span<Pixel> EditPixels();
+    /// Rows `first` to `first + count` alone, so that only they need to go to the device again.
+    std::span<Pixel> EditRows(int first, int count);
+    /// The band of rows, as first and end, that changed after `revision`; none if it is too long ago to tell.
+    std::optional<IVec2> RowsChangedSince(int revision) const;
     /// A point outside reads the nearest edge.
     Color GetPixel(IVec2 point) const;
     Color GetBilinear(Vec2 uv) const;
@@ -62,9 +67,18 @@ private:
     bool _Contains(IVec2 point) const;
     std::size_t _Index(IVec2 point) const { return std::size_t(point.y) * m_size.x + point.x; }
 
+    struct RowChange {
+        int revision;
+        IVec2 rows;
+    };
+
+    std::span<Pixel> _Edit(IVec2 rows);
+
     IVec2 m_size;
     std::vector<Pixel> m_pixels;
     int m_revision = 0;
+    /// The latest changes, oldest first.
+    std::vector<RowChange> m_changes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

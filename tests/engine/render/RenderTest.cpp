@@ -102,6 +102,34 @@ TEST_F(RenderTest, TexturesStandUprightFollowEditsAndSurviveAFile) {
     EXPECT_THROW(Texture::LoadPng(app.SaveDir() / "absent.png"), Error);
 }
 
+TEST_F(RenderTest, EditedRowsAreSentAgainWithEveryEditSinceTheLastDrawing) {
+    const auto texture = std::make_shared<Texture>(IVec2(4, 4), kBlue);
+    root.Add<SpriteRenderer>(std::make_shared<Sprite>(texture), Vec2(8));
+    const auto paintRow = [&](int row, Color color) {
+        for (Pixel& pixel : texture->EditRows(row, 1)) pixel = ToPixel(color);
+    };
+    // Rows meet at whole pixels, so their middles take a trace of their neighbours.
+    const auto rowIs = [&](int row, Color color) { return Near(Seen({1, -3.0f + 2.0f * float(row)}), color, 0.05f); };
+    EXPECT_TRUE(rowIs(0, kBlue));
+
+    paintRow(0, kRed);
+    paintRow(3, kGreen);
+    EXPECT_EQ(texture->RowsChangedSince(texture->Revision() - 2), IVec2(0, 4));
+    EXPECT_TRUE(rowIs(0, kRed));
+    EXPECT_TRUE(rowIs(1, kBlue));
+    EXPECT_TRUE(rowIs(3, kGreen));
+
+    // More edits than are remembered: the whole picture goes again.
+    const int before = texture->Revision();
+    for (int edit = 0; edit < 20; ++edit) paintRow(edit % 2 + 1, edit % 2 ? kRed : kGreen);
+    EXPECT_EQ(texture->RowsChangedSince(before), std::nullopt);
+    EXPECT_EQ(texture->RowsChangedSince(texture->Revision() - 1), IVec2(2, 3));
+    EXPECT_EQ(texture->RowsChangedSince(texture->Revision()), IVec2(0));
+    EXPECT_TRUE(rowIs(1, kGreen));
+    EXPECT_TRUE(rowIs(2, kRed));
+    EXPECT_TRUE(rowIs(0, kRed));
+}
+
 TEST_F(RenderTest, AssetsOutliveTheApplicationThatDrewThem) {
     const MeshRenderer& square = AddSquare({0, 0, 0}, kRed);
     const MeshPtr mesh = square.mesh;

@@ -47,20 +47,25 @@ std::vector<Pixel> HalfSize(const std::vector<Pixel>& pixels, IVec2 size, IVec2 
     return smaller;
 }
 
+/// Sends rows `y` to `y + rows` of the full-size picture premultiplied, and leaves them in `strip`.
+void SendRows(const Texture& texture, int y, int rows, std::vector<Pixel>& strip) {
+    const int width = texture.Width();
+    Premultiply(texture.Pixels().subspan(std::size_t(y) * width, std::size_t(rows) * width), strip);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+}
+
 /// Sends the full-size picture premultiplied, a strip at a time, and answers its half-size copy when it has mipmaps.
 std::vector<Pixel> UploadFullSize(const Texture& texture) {
     const IVec2 size = texture.Size();
-    const std::span<const Pixel> straight = texture.Pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     std::vector<Pixel> half;
-    if (straight.empty()) return half;
+    if (texture.Pixels().empty()) return half;
 
     const IVec2 halfSize = glm::max(size / 2, 1);
     std::vector<Pixel> strip;
     for (int y = 0; y < size.y; y += kRowsAtATime) {
         const int rows = std::min(kRowsAtATime, size.y - y);
-        Premultiply(straight.subspan(std::size_t(y) * size.x, std::size_t(rows) * size.x), strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        SendRows(texture, y, rows, strip);
         if (!texture.hasMipmaps) continue;
         // Strips have an even number of rows but the last, so their halves join up as those of the whole would.
         const int halfRows = y + rows == size.y ? halfSize.y - y / 2 : rows / 2;
@@ -91,6 +96,17 @@ void UploadTexture(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
+/// A glyph page gains a character at a time: sending only the rows that changed spares a copy of the whole page.
+void UpdateTexture(const Texture& texture, std::optional<int> sentRevision) {
+    const std::optional<IVec2> changed =
+        sentRevision && !texture.hasMipmaps ? texture.RowsChangedSince(*sentRevision) : std::nullopt;
+    if (!changed || texture.Pixels().empty()) return UploadTexture(texture);
+    std::vector<Pixel> strip;
+    for (int y = changed->x; y < changed->y; y += kRowsAtATime) {
+        SendRows(texture, y, std::min(kRowsAtATime, changed->y - y), strip);
+    }
+}
+
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -119,7 +135,7 @@ void GlGeometry::Upload(const Geometry& geometry, GLenum usage) {
 GLuint GlResources::Bind(const Texture& texture) {
     TextureCopy& copy = m_textures.Of(texture);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.revision != texture.Revision()) UploadTexture(texture);
+    if (copy.revision != texture.Revision()) UpdateTexture(texture, copy.revision);
     copy.revision = texture.Revision();
     return copy.name;
 }

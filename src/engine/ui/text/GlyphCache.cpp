@@ -24,7 +24,7 @@ Glyph GlyphCache::_Store(const GlyphBitmap& bitmap) {
     const IVec2 size = bitmap.size + 2 * kMargin;
     if (bitmap.coverage.empty() || std::max(size.x, size.y) > kPageSide) return {};
     const IVec2 corner = _Reserve(size);
-    Pixel* const first = &m_page->EditPixels()[(corner.y + kMargin) * kPageSide + corner.x + kMargin];
+    Pixel* const first = &m_page->EditRows(corner.y + kMargin, bitmap.size.y)[corner.x + kMargin];
     for (int y = 0; y < bitmap.size.y; ++y) {
         for (int x = 0; x < bitmap.size.x; ++x) first[y * kPageSide + x].a = bitmap.coverage[y * bitmap.size.x + x];
     }
