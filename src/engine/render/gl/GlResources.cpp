@@ -96,7 +96,7 @@ void UploadTexture(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
-/// A glyph page gains a character at a time: sending only the rows that changed spares a copy of the whole page.
+/// A picture that changes a band of rows at a time, as a glyph page does, sends that band alone.
 void UpdateTexture(const Texture& texture, std::optional<int> sentRevision) {
     const std::optional<IVec2> changed =
         sentRevision && !texture.hasMipmaps ? texture.RowsChangedSince(*sentRevision) : std::nullopt;
