@@ -18,8 +18,8 @@ public:
     void Load(int fallback = 0) { m_value = Prefs::GetInt(m_key, fallback); }
     /// For what counts from 0: a negative value is kept aside and reads as 0.
     void LoadCount() { m_value = ReadStoredCount(m_key); }
-    /// For what counts from 1: an absent key reads as 1, and so does anything lower.
-    void LoadOrdinal() { m_value = std::max(Prefs::GetInt(m_key), 1); }
+    /// For what counts from 1: an absent key reads as 1, and so does anything lower, which is kept aside.
+    void LoadOrdinal() { m_value = ReadStoredOrdinal(m_key); }
 
     /// Writes only a value that differs, and answers whether it did.
     bool Set(int value) {

@@ -42,7 +42,7 @@ constexpr std::string_view kWholeRecord = R"({
 
 std::string OldRecord(int version, int building = 2, int progress = 17) {
     return fmt::format(
-        R"({{"ver":{},"currentBuildingID":{},"currentBuildingProgress":{},"workerAttrLv":9999,"workerCntLv":0,
+        R"({{"ver":{},"currentBuildingID":{},"currentBuildingProgress":{},"workerAttrLv":9999,"workerCntLv":1,
         "goldEarningLv":"2","playerLv":7,"playerExp":8,"hasPlayedBuildingFlag":"tRUE","freeAdSupermanFlag":false,
         "FinishBuildingID":[1],"VisitedBuildingID":[1,2]{}{}{}}})",
         version, building, progress,
@@ -103,6 +103,20 @@ TEST_F(BuildingRules, AnUnreadableRecordIsKeptAsideAndNoneOfItIsUsed) {
         EXPECT_EQ(record.currentBuildingProgress, 0);
         Prefs::DeleteKey("BuildingData.damaged");
     }
+}
+
+TEST_F(BuildingRules, ALevelBelowTheFirstReadsAsTheFirstAndTheRecordIsKeptAside) {
+    std::string text(kWholeRecord);
+    for (const auto& [field, stored] : {std::pair{"\"workerCntLv\":\"5\"", "\"workerCntLv\":\"0\""},
+                                        std::pair{"\"playerLv\":\"7\"", "\"playerLv\":\"-3\""}}) {
+        text.replace(text.find(field), std::string_view(field).size(), stored);
+    }
+    Start(text);
+    EXPECT_EQ(record.workerCntLv, 1);
+    EXPECT_EQ(record.playerLv, 1);
+    EXPECT_EQ(record.workerAttrLv, 4);
+    EXPECT_EQ(Prefs::GetString("BuildingData.damaged"), text);
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "it reads as 1"), 2);
 }
 
 TEST_F(BuildingRules, StartUpSettlesTheCurrentBuildingAndItsProgress) {

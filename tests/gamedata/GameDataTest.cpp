@@ -10,6 +10,8 @@
 #include "gamedata/SkinDataMgr.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
+#include "games/ball/data/BallGamDataMgr.h"
+#include "games/hex/HexGameDataMgr.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -135,6 +137,23 @@ TEST_F(GameData, DamagedValuesAreKeptAndReplacedByDefaults) {
     EXPECT_EQ(SkinDataMgr::instance().ball2048SkinId(), 1001);
     EXPECT_GT(Mgr().GetRefreshDiamondAdTime(), 0);
     EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(GameData, ALevelOrStageBelowTheFirstIsKeptAsideAndReadsAsTheFirst) {
+    const std::map<std::string, int> stored{
+        {"ball_level", 0}, {"lockBallCfgId", -4}, {"hex_Gamelevel", -2}, {"hex_Scorelevel", 0}};
+    for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
+    Prefs::SetInt("HexStartLevel", 1);
+    Mgr().Init();
+    EXPECT_EQ(BallSave().level(), 1);
+    EXPECT_EQ(BallSave().lockBallCfgId(), 1);
+    EXPECT_EQ(HexGameDataMgr::instance().GameLevel(), 1);
+    EXPECT_EQ(HexGameDataMgr::instance().ScoreLevel(), 1);
+    for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetInt(key + ".damaged"), value) << key;
+    EXPECT_EQ(app.Logged(LogLevel::Warning, ".damaged"), 4);
+    // The first level itself, and a key never written, are no damage.
+    EXPECT_FALSE(Prefs::HasKey("HexStartLevel.damaged"));
+    EXPECT_FALSE(Prefs::HasKey("difficulty.damaged"));
 }
 
 }  // namespace

@@ -57,8 +57,18 @@ void ReadField(const Json& json, Scalar& field) {
     ReadJson(json, field);
 }
 
+/// A level below the first is damage, kept aside with the record before it reads as 1.
+void RaiseToFirst(int& level, std::string_view name) {
+    if (level >= 1) return;
+    CLog::LogWarning("the building record's {} level is {}; it reads as 1", name, level);
+    Prefs::KeepDamaged(BuildingSaveDataGetter::SavKey);
+    level = 1;
+}
+
+/// One above the table's last is a table that shrank.
 template <class Row>
-void ClampToTable(int& level) {
+void ClampToTable(int& level, std::string_view name) {
+    RaiseToFirst(level, name);
     level = std::max(1, std::min(level, Util::GetMaxID(ConfigManager<Row>::instance().m_data)));
 }
 
@@ -93,9 +103,10 @@ void BuildingSaveDataGetter::UnSerlizeFromJson(std::string_view text) {
     ForEachStoredField(svData, [&](const char* key, auto& field, BuildingGameVersion since) {
         if (version >= since) ReadField(json.at(key), field);
     });
-    ClampToTable<Worker_attrlvConfig>(svData.workerAttrLv);
-    ClampToTable<Worker_countlvConfig>(svData.workerCntLv);
-    ClampToTable<Gold_earninglvConfig>(svData.goldEarningLv);
+    ClampToTable<Worker_attrlvConfig>(svData.workerAttrLv, "worker speed");
+    ClampToTable<Worker_countlvConfig>(svData.workerCntLv, "worker count");
+    ClampToTable<Gold_earninglvConfig>(svData.goldEarningLv, "earning");
+    RaiseToFirst(svData.playerLv, "player");
 }
 
 }  // namespace yard

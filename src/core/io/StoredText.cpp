@@ -34,4 +34,10 @@ int ReadStoredCount(std::string_view key) {
     return std::max(count, 0);
 }
 
+int ReadStoredOrdinal(std::string_view key) {
+    const int ordinal = Prefs::GetInt(key, 1);
+    if (ordinal < 1) Prefs::KeepDamaged(key);
+    return std::max(ordinal, 1);
+}
+
 }  // namespace yard

@@ -19,4 +19,7 @@ std::int64_t ReadStoredTime(std::string_view key);
 /// A number of things; 0 when it is absent or, kept aside with a warning, unreadable or negative.
 int ReadStoredCount(std::string_view key);
 
+/// A level or stage, counted from 1; 1 when it is absent or, kept aside with a warning, unreadable or lower.
+int ReadStoredOrdinal(std::string_view key);
+
 }  // namespace yard

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "engine/input/Input.h"
@@ -76,10 +78,15 @@ void Application::_LockSaveDir() {
     std::filesystem::create_directories(m_config.saveDir, error);
     // The folder itself is locked, which works on a read-only disk too.
     m_saveDirLock = open(m_config.saveDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_saveDirLock >= 0 && flock(m_saveDirLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(m_saveDirLock);
+    if (m_saveDirLock >= 0 && flock(m_saveDirLock, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (m_saveDirLock >= 0) close(m_saveDirLock);
+    m_saveDirLock = -1;
+    if (reason == EWOULDBLOCK) {
         throw FatalError(fmt::format("the save folder {} is in use by another game", m_config.saveDir.string()));
     }
+    Log::Warning("the save folder {} cannot be locked ({}), so a second game on it would not be refused",
+                 m_config.saveDir.string(), std::strerror(reason));
 }
 
 void Application::Frame(float realDelta, const std::function<void()>& draw) {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -23,6 +26,10 @@ struct Store {
     Values values;
     std::set<std::string, std::less<>> changedKeys;
     bool isWritable = true;
+    /// What a read-only start found, to be compared with the file before the first write.
+    std::optional<Values> readOnlyStart;
+    /// The file changed behind a read-only start: writing would put older values over newer ones.
+    bool isStale = false;
     Database database{nullptr, sqlite3_close_v2};
     Statement put{nullptr, sqlite3_finalize};
     Statement erase{nullptr, sqlite3_finalize};
@@ -61,8 +68,11 @@ struct Store {
         return put && erase ? SQLITE_OK : SQLITE_CORRUPT;
     }
 
-    int ReadAll();
+    int ReadAll(Values& into);
+    int ReadAll() { return ReadAll(values); }
     bool WriteChanges();
+    int ReadCopy();
+    bool IsStillAsReadAtStart();
     bool WriteKey(const std::string& key);
 };
 
@@ -71,12 +81,12 @@ std::string TextColumn(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-int Store::ReadAll() {
+int Store::ReadAll(Values& into) {
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     if (!rows) return sqlite3_errcode(database.get());
     int status;
     while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        Value& value = values[TextColumn(rows.get(), 0)];
+        Value& value = into[TextColumn(rows.get(), 0)];
         switch (sqlite3_column_type(rows.get(), 1)) {
             case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(rows.get(), 1)}; break;
             case SQLITE_FLOAT: value = sqlite3_column_double(rows.get(), 1); break;
@@ -103,7 +113,7 @@ bool Store::WriteKey(const std::string& key) {
 }
 
 bool Store::WriteChanges() {
-    if (!put && ConnectForWriting() != SQLITE_OK) return false;
+    if (!put && (ConnectForWriting() != SQLITE_OK || !IsStillAsReadAtStart())) return false;
     if (Run("BEGIN") != SQLITE_OK) return false;
     for (const std::string& key : changedKeys) {
         if (!WriteKey(key)) return false;
@@ -111,11 +121,66 @@ bool Store::WriteChanges() {
     return Run("COMMIT") == SQLITE_OK;
 }
 
+/// A file that cannot be written to is read from a private copy: SQLite cannot read a write-ahead log, the part of
+/// the file that a killed game wrote last, without writing beside it.
+int Store::ReadCopy() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "mergeyard-save-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return SQLITE_CANTOPEN;
+    const fs::path copy = fs::path(folder) / file.filename();
+    int status = SQLITE_CANTOPEN;
+    if (fs::copy_file(file, copy, error)) {
+        const fs::path journal = file.string() + "-wal";
+        if (fs::exists(journal)) fs::copy_file(journal, copy.string() + "-wal", error);
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, error);
+        }
+        status = error ? SQLITE_CANTOPEN : Connect(copy, SQLITE_OPEN_READWRITE);
+        if (status == SQLITE_OK) status = Run("PRAGMA locking_mode=EXCLUSIVE");
+        if (status == SQLITE_OK) status = ReadAll();
+        Disconnect();
+    }
+    fs::remove_all(folder, error);
+    return status;
+}
+
+bool Store::IsStillAsReadAtStart() {
+    if (!readOnlyStart) return true;
+    Values onDisk;
+    if (ReadAll(onDisk) != SQLITE_OK) return false;
+    if (onDisk != *readOnlyStart) {
+        isStale = true;
+        Log::Warning("{} changed on disk after this game read it; this game will not write to it", file.string());
+        return false;
+    }
+    readOnlyStart.reset();
+    return true;
+}
+
 /// The file as an address that SQLite reads without making a journal beside it.
 std::string ImmutableUri(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
     return uri + "?immutable=1";
+}
+
+/// Moves a database that cannot be used aside, with its write-ahead log, which belongs to it alone.
+void MoveAside(const std::filesystem::path& file) {
+    Files::MoveDamagedAside(file);
+    if (const std::string journal = file.string() + "-wal"; std::filesystem::exists(journal)) {
+        Files::MoveDamagedAside(journal);
+    }
+}
+
+/// An empty file where a game has saved before is a save that lost its content, not a new one.
+bool IsEmptyAmongSaves(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) != 0 || error) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        if (entry.path() != file) return true;
+    }
+    return false;
 }
 
 void Set(std::string_view key, Value value) {
@@ -192,33 +257,36 @@ void KeepDamaged(std::string_view key) {
 void Open(const std::filesystem::path& file) {
     Store& store = Service<Store>();
     store.file = file;
+    if (IsEmptyAmongSaves(file)) MoveAside(file);
     int status = store.ConnectForWriting();
     if (status == SQLITE_OK) status = store.ReadAll();
     if (status == SQLITE_OK) return;
 
+    store.Disconnect();
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
-        store.Disconnect();
-        Files::MoveDamagedAside(file);
-        if (const std::string journal = file.string() + "-wal"; std::filesystem::exists(journal)) {
-            Files::MoveDamagedAside(journal);
-        }
+        MoveAside(file);
         // Whatever rows could still be read go into the new file.
         for (const auto& entry : store.values) store.changedKeys.insert(entry.first);
-    } else if (store.Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
-        store.ReadAll();
+        return;
+    }
+    store.values.clear();
+    if (store.ReadCopy() != SQLITE_OK) {
+        store.values.clear();
+        if (store.Connect(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) store.ReadAll();
     }
     store.Disconnect();
+    store.readOnlyStart = store.values;
 }
 
 void Commit() {
     Store& store = Service<Store>();
-    if (store.changedKeys.empty()) return;
+    if (store.changedKeys.empty() || store.isStale) return;
     if (store.WriteChanges()) {
         store.changedKeys.clear();
         store.isWritable = true;
         return;
     }
-    if (std::exchange(store.isWritable, false)) {
+    if (std::exchange(store.isWritable, false) && !store.isStale) {
         Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(),
                      sqlite3_errmsg(store.database.get()));
     }
@@ -227,7 +295,8 @@ void Commit() {
 }
 
 bool IsWritable() {
-    return Service<Store>().isWritable;
+    const Store& store = Service<Store>();
+    return store.isWritable && !store.isStale;
 }
 
 }  // namespace yard::Prefs

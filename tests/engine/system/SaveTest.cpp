@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +12,8 @@
 
 namespace yard {
 namespace {
+
+using testing::HasSubstr;
 
 AppConfig ConfigIn(const TempDir& folder) {
     AppConfig config = TestApp::DefaultConfig();
@@ -81,6 +84,137 @@ TEST(SaveTest, WritesThatTheDiskRefusesAreTriedAgain) {
     EXPECT_EQ(Files::Read(app.SaveDir() / "table"), "whole");
     app.Restart();
     EXPECT_EQ(Prefs::GetInt("coins"), 12);
+}
+
+/// Runs `play` in a child process as a user without root's rights, who owns `folder`, and answers what the child
+/// wrote to standard error, the log's warnings among it.
+std::string AsPlayer(const TempDir& folder, const std::function<void()>& play) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+        }
+        EXPECT_EQ(chown(folder.Path().c_str(), kNobody, kNobody), 0);
+    }
+    int output[2];
+    if (pipe(output) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        play();
+        _exit(0);
+    }
+    close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << text;
+    return text;
+}
+
+/// Plays one frame in which `key` becomes `value`, and is killed.
+void SetAndDie(const TempDir& folder, std::string_view key, int value) {
+    AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt(key, value);
+        app.Frames();
+        kill(getpid(), SIGKILL);
+    });
+}
+
+void SetReadOnly(const TempDir& folder, bool isReadOnly) {
+    namespace fs = std::filesystem;
+    const auto options = isReadOnly ? fs::perm_options::remove : fs::perm_options::add;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        fs::permissions(entry.path(), fs::perms::owner_write, options);
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_write, options);
+}
+
+void Print(std::string_view key) {
+    fmt::print(stderr, "{}={}\n", key, Prefs::GetInt(key));
+}
+
+TEST(SaveTest, AReadOnlyFolderAfterAKillShowsTheLastFrameAndSavesOnceItCanBeWritten) {
+    const TempDir folder;
+    SetAndDie(folder, "coins", 5);
+    SetReadOnly(folder, true);
+    const std::string seen = AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Print("coins");
+        Prefs::SetInt("coins", 6);
+        app.Wait(2);
+        SetReadOnly(folder, false);
+        app.Wait(1.1f);
+        app.Restart();
+        fmt::print(stderr, "after ");
+        Print("coins");
+    });
+    EXPECT_THAT(seen, HasSubstr("coins=5\n"));
+    EXPECT_THAT(seen, HasSubstr("after coins=6\n"));
+    EXPECT_THAT(seen, HasSubstr("it will be tried again"));
+}
+
+TEST(SaveTest, WhatAnOlderReadBuiltIsNeverWrittenOverNewerValues) {
+    const TempDir folder;
+    AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("coins", 3);
+    });
+    SetAndDie(folder, "coins", 5);
+    // The newest frame, in the write-ahead log, cannot be read, so the game starts from the older one.
+    SetReadOnly(folder, true);
+    std::filesystem::permissions(folder.Path() / "save.db-wal", std::filesystem::perms::none);
+    const std::string seen = AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Print("coins");
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        app.Wait(2);
+        SetReadOnly(folder, false);
+        std::filesystem::permissions(folder.Path() / "save.db-wal", std::filesystem::perms::owner_all);
+        app.Wait(2.2f);
+        fmt::print(stderr, "writable={}\n", Prefs::IsWritable());
+        app.Restart();
+        fmt::print(stderr, "after ");
+        Print("coins");
+    });
+    EXPECT_THAT(seen, HasSubstr("coins=3\n"));
+    EXPECT_THAT(seen, HasSubstr("changed on disk after this game read it"));
+    EXPECT_THAT(seen, HasSubstr("writable=false\n"));
+    EXPECT_THAT(seen, HasSubstr("after coins=5\n"));
+}
+
+TEST(SaveTest, AFolderThatCannotBeOpenedIsPlayedInWithAWarningThatItIsNotLocked) {
+    const TempDir folder;
+    const std::string seen = AsPlayer(folder, [&] {
+        std::filesystem::permissions(folder.Path(),
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("coins", 8);
+        app.Restart();
+        Print("coins");
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    });
+    EXPECT_THAT(seen, HasSubstr("cannot be locked (Permission denied)"));
+    EXPECT_THAT(seen, HasSubstr("coins=8\n"));
+}
+
+TEST(SaveTest, AnEmptyFileBesideOtherSavesIsKeptAsDamagedButAloneItIsANewSave) {
+    for (const bool hasOthers : {true, false}) {
+        const TempDir folder;
+        Files::Write(folder.Path() / "save.db", "");
+        if (hasOthers) Files::Write(folder.Path() / "events.jsonl", "{}\n");
+        TestApp app(ConfigIn(folder));
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "save.db.damaged"), hasOthers);
+        Prefs::SetInt("fresh", 1);
+        app.Restart();
+        EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    }
 }
 
 constexpr int kKeyCount = 20;
