@@ -164,10 +164,19 @@ protected:
     void ShowNewer() {
         IronSourceSDKMgr::instance().ShowRewardVideo("Rv-newer", [this](bool result) { newer.push_back(result); });
     }
-    void CloseEarly() {
+    void WatchToTheEnd() {
+        app.Wait(3.2f);
+        Tap("AdClose");
+    }
+    /// The newer video earns nothing, whatever the older one reports.
+    void CloseTheNewerEarly(bool olderAnswer) {
         app.Wait(0.5f);
         Tap("AdClose");
         app.Wait(1.1f);
+        EXPECT_THAT(answers, ElementsAre(olderAnswer));
+        EXPECT_THAT(newer, ElementsAre(false));
+        EXPECT_FALSE(app.App().IsPaused() || IsMuted());
+        EXPECT_EQ(app.Errors(), "");
     }
 
     DesktopAdNetwork& network = DesktopAdNetwork::Installed();
@@ -177,16 +186,11 @@ protected:
 TEST_F(DesktopVideoTest, AVideoThatAnswersOnlyOnceTheNextIsAskedForPaysNoOneForIt) {
     network.answersLate = true;
     ShowVideo();
-    app.Wait(3.2f);
-    Tap("AdClose");
+    WatchToTheEnd();
     EXPECT_THAT(answers, IsEmpty());
     network.answersLate = false;
     ShowNewer();
-    CloseEarly();
-    EXPECT_THAT(answers, ElementsAre(false));
-    EXPECT_THAT(newer, ElementsAre(false));
-    EXPECT_FALSE(app.App().IsPaused() || IsMuted());
-    EXPECT_EQ(app.Errors(), "");
+    CloseTheNewerEarly(false);
 }
 
 TEST_F(DesktopVideoTest, AVideoReportedTwiceAnswersOnceAndNotTheVideoItsAnswerAsksFor) {
@@ -195,13 +199,8 @@ TEST_F(DesktopVideoTest, AVideoReportedTwiceAnswersOnceAndNotTheVideoItsAnswerAs
         answers.push_back(result);
         ShowNewer();
     });
-    app.Wait(3.2f);
-    Tap("AdClose");
-    CloseEarly();
-    EXPECT_THAT(answers, ElementsAre(true));
-    EXPECT_THAT(newer, ElementsAre(false));
-    EXPECT_FALSE(app.App().IsPaused() || IsMuted());
-    EXPECT_EQ(app.Errors(), "");
+    WatchToTheEnd();
+    CloseTheNewerEarly(true);
 }
 
 TEST_F(AdvertisementTest, TwoVideosAskedForInOneMomentShowOneCardForTheLater) {
