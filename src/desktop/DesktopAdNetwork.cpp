@@ -1,5 +1,7 @@
 #include "desktop/DesktopAdNetwork.h"
 
+#include <utility>
+
 #include "desktop/AdCard.h"
 #include "desktop/Overlays.h"
 #include "engine/system/Service.h"
@@ -14,6 +16,7 @@ DesktopAdNetwork& DesktopAdNetwork::Installed() {
 
 void DesktopAdNetwork::Show(AdUnit unit, const std::string& /*placement*/) {
     const bool isVideo = unit == AdUnit::RewardedVideo;
+    if (isVideo) _SendLateReports();
     if (failsToShow || !hasAdvertisements) {
         CallAfter(*this, NextFrame(),
                   [=, this] { _Report({isVideo ? RewardedVideoShowFailed : InterstitialShowFailed}); });
@@ -30,14 +33,27 @@ void DesktopAdNetwork::Show(AdUnit unit, const std::string& /*placement*/) {
         "AdCard", open, [=, this](bool wasWatched) { _OnCardClosed(unit, wasWatched); }, isWanted);
 }
 
-void DesktopAdNetwork::_OnCardClosed(AdUnit unit, bool wasWatched) const {
+void DesktopAdNetwork::_OnCardClosed(AdUnit unit, bool wasWatched) {
     if (unit == AdUnit::Interstitial) return _Report({InterstitialClosed});
-    // One report ends the video: a second could reach a video that the first one's callback has asked for.
-    if (wasWatched) _Report({RewardedVideoRewarded});
-    _Report({RewardedVideoClosed});
+    // One report ends the video, unless the network is having a bad day.
+    std::vector<AdReport> reports = {RewardedVideoClosed};
+    if (wasWatched) reports.insert(reports.begin(), RewardedVideoRewarded);
+    if (answersLate) {
+        m_lateReports.insert(m_lateReports.end(), reports.begin(), reports.end());
+        return;
+    }
+    // Asked for first, so that the repeat comes before a card that the answer asks for can open.
+    if (answersTwice) CallAfter(*this, NextFrame(), [=, this] { _Report(reports); });
+    _Report(reports);
 }
 
-void DesktopAdNetwork::_Report(std::initializer_list<AdReport> reports) const {
+// On the next frame, as a phone's messages come, and before the card asked for now can open.
+void DesktopAdNetwork::_SendLateReports() {
+    if (m_lateReports.empty()) return;
+    CallAfter(*this, NextFrame(), [this, reports = std::exchange(m_lateReports, {})] { _Report(reports); });
+}
+
+void DesktopAdNetwork::_Report(const std::vector<AdReport>& reports) const {
     for (const AdReport report : reports) reported.Raise(report);
 }
 

@@ -16,10 +16,17 @@ public:
     // A real network's bad days, for tests.
     bool hasAdvertisements = true;
     bool failsToShow = false;
+    /// The reports that end a video come only when the next one is asked for, before its card opens.
+    bool answersLate = false;
+    /// The reports that end a video come once more, a frame later.
+    bool answersTwice = false;
 
 private:
-    void _Report(std::initializer_list<AdReport> reports) const;
-    void _OnCardClosed(AdUnit unit, bool wasWatched) const;
+    void _Report(const std::vector<AdReport>& reports) const;
+    void _OnCardClosed(AdUnit unit, bool wasWatched);
+    void _SendLateReports();
+
+    std::vector<AdReport> m_lateReports;
 
     /// Counts the videos asked for: one that a later request has replaced before its card opened never opens.
     int m_videoRequests = 0;

@@ -49,7 +49,22 @@ QKPaymentResult Refusal(const std::string& productId, int code, std::string mess
     return {{{}, code, std::move(message)}, QKOrder{.ProductId = productId}};
 }
 
+QKPaymentResult Sale(const QKProduct& product) {
+    QKPaymentResult result{QKResult::Success(), PlaceOrder(product)};
+    if (Quirks().omitsOrderId) result.Order->OrderId.reset();
+    return result;
+}
+
+void Deliver(const QKHandler<QKPaymentResult>& answer, const QKPaymentResult& result) {
+    if (Quirks().answersTwice) CallAfter(Service<Overlays>(), NextFrame(), [=] { answer(result); });
+    answer(result);
+}
+
 }  // namespace
+
+BadDays& Quirks() {
+    return Service<BadDays>();
+}
 
 std::vector<QKProduct> Products(const std::vector<std::string>& productIds) {
     std::vector<QKProduct> products;
@@ -81,10 +96,16 @@ void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer) {
     const auto build = [product, type = known->ProductType](SceneObject& root) {
         BuildStoreSheet(root, product, type);
     };
-    overlays.Show("StoreSheet", build, [=, answer = std::move(answer)](bool isBought) {
-        answer(isBought ? QKPaymentResult{QKResult::Success(), PlaceOrder(product)}
-                        : Refusal(productId, kCancelled, "Cancelled"));
-    });
+    const auto show = [=, &overlays, answer = std::move(answer)] {
+        overlays.Show("StoreSheet", build, [=](bool isBought) {
+            Deliver(answer, isBought ? Sale(product) : Refusal(productId, kCancelled, "Cancelled"));
+        });
+    };
+    if (const float delay = Quirks().sheetDelaySeconds; delay > 0) {
+        CallAfter(overlays, RealSeconds(delay), show);
+    } else {
+        show();
+    }
 }
 
 }  // namespace yard::DesktopStore

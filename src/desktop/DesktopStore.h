@@ -8,6 +8,17 @@ namespace yard::DesktopStore {
 /// The code of a purchase that the player called off.
 inline constexpr int kCancelled = 30001;
 
+/// A real store's bad days, for tests.
+struct BadDays {
+    /// The sheet comes up this many seconds after the request, as a phone's store may.
+    float sheetDelaySeconds = 0;
+    /// Every answer comes once more, a frame later.
+    bool answersTwice = false;
+    /// A success names its product but not its order.
+    bool omitsOrderId = false;
+};
+BadDays& Quirks();
+
 /// Ids that the catalogue lacks are left out.
 std::vector<QKProduct> Products(const std::vector<std::string>& productIds);
 std::vector<QKOrder> Orders();

@@ -91,6 +91,7 @@ void IronSourceSDKMgr::ShowRewardVideo(const std::string& placement, Callback ca
     if (m_rewardVideoCallback) _FinishVideo(m_rewardVideoSuc);
     m_rewardVideoSuc = false;
     m_endvideoSuc = false;
+    m_hasVideoOpened = false;
 
     if (isRewardedVideoAvailable()) {
         m_rewardVideoCallback = std::move(callback);
@@ -145,19 +146,23 @@ void IronSourceSDKMgr::_OnReport(AdReport report) {
     if (index < std::size(kHandlers)) (this->*kHandlers[index])();
 }
 
+void IronSourceSDKMgr::RewardedVideoAdOpenedEvent() {
+    m_hasVideoOpened = true;
+}
+
 void IronSourceSDKMgr::RewardedVideoAdClosedEvent() {
     Log::Info("test ads: close");
-    _OnVideoOver();
+    if (_IsForCurrentVideo()) _OnVideoOver();
 }
 
 void IronSourceSDKMgr::RewardedVideoAdEndedEvent() {
     Log::Info("test ads: end");
-    _OnVideoOver();
+    if (_IsForCurrentVideo()) _OnVideoOver();
 }
 
 void IronSourceSDKMgr::RewardedVideoAdRewardedEvent() {
     Log::Info("test ads: reward");
-    if (!m_rewardVideoCallback) return;
+    if (!m_rewardVideoCallback || !_IsForCurrentVideo()) return;
     BISDKMgr::instance().TraceEvent(BIEventType::RewardVideoEnd, {m_rewardVideoPlacement});
     m_rewardVideoSuc = true;
     if (m_endvideoSuc) _FinishVideo(true);
@@ -174,6 +179,13 @@ void IronSourceSDKMgr::InterstitialAdShowFailedEvent() {
 void IronSourceSDKMgr::InterstitialAdClosedEvent() {
     BISDKMgr::instance().TraceEvent(BIEventType::IntersititialEnd, {m_interstitialAdPlacement});
     _FinishInterstitial(true);
+}
+
+// Until the video asked for last has opened, a report is an earlier one's, late or repeated: that caller has had its
+// answer, and the one waiting now has watched nothing yet.
+bool IronSourceSDKMgr::_IsForCurrentVideo() const {
+    if (!m_hasVideoOpened) Log::Info("test ads: the report belongs to an earlier video");
+    return m_hasVideoOpened;
 }
 
 void IronSourceSDKMgr::_OnVideoOver() {

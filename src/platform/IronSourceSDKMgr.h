@@ -74,7 +74,8 @@ public:
 
     // The network's fourteen reports. Those with empty bodies ask nothing of the game.
 
-    void RewardedVideoAdOpenedEvent() {}
+    /// From here on, the reports that end a video are this video's.
+    void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdClosedEvent();
     void RewardedVideoAvailabilityChangedEvent() {}
     void RewardedVideoAdStartedEvent() {}
@@ -96,6 +97,7 @@ private:
     void OnAppPause(bool isPaused) override;
 
     void _OnReport(AdReport report);
+    bool _IsForCurrentVideo() const;
     void _OnVideoOver();
     void _FinishVideo(bool isRewarded);
     void _FinishInterstitial(bool wasSeen);
@@ -104,6 +106,8 @@ private:
     Callback m_interstitialAdCallback;
     bool m_rewardVideoSuc = false;
     bool m_endvideoSuc = false;
+    /// The reports carry nothing that names their video, but a video's own come after it opens.
+    bool m_hasVideoOpened = false;
     std::string m_interstitialAdPlacement;
     std::string m_rewardVideoPlacement;
     TaskHandle m_lateRewardWait;

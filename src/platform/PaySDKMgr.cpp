@@ -1,6 +1,5 @@
 #include "platform/PaySDKMgr.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/system/Log.h"
@@ -44,7 +43,7 @@ void PaySDKMgr::Pay(const std::string& productId, Callback callback) {
         requests.unclaimed.erase(requests.unclaimed.begin());
         return Answer(requests.latest, code);
     }
-    ++requests.count;
+    if (std::exchange(requests.isOpen, true)) return Log::Info("{} is being bought already", productId);
     QKSDK::Instance().Pay({.ProductId = productId});
 }
 
@@ -83,16 +82,19 @@ void PaySDKMgr::_OnPayment(QKPaymentHandlerType type, const QKPaymentResult& res
     }
 }
 
-// The player has paid for a success whatever became of the request, so only a refusal needs one that is open.
+// An order id tells one payment from another, so such a success is granted whatever became of the request. Any other
+// answer can only be tied to the request it closes: the same one repeated must not grant or refuse again.
 void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
     const QKOrder& order = *result.Order;
-    const bool isPaid = result.Code == QKCode::Success;
-    if (isPaid && order.OrderId && !m_grantedOrderIds.insert(*order.OrderId).second) return;
+    const bool isIdentifiedPayment = result.Code == QKCode::Success && order.OrderId;
+    if (isIdentifiedPayment && !m_grantedOrderIds.insert(*order.OrderId).second) return;
     const auto found = m_paymentCallbackDic.find(*order.ProductId);
-    if (!isPaid && (found == m_paymentCallbackDic.end() || found->second.count == 0)) return;
+    const bool isOpen = found != m_paymentCallbackDic.end() && found->second.isOpen;
+    if (!isIdentifiedPayment && !isOpen)
+        return Log::Info("no request of {} is waiting for this answer", *order.ProductId);
 
     OpenRequests& requests = m_paymentCallbackDic[*order.ProductId];
-    requests.count = std::max(requests.count - 1, 0);
+    requests.isOpen = false;
     if (!requests.latest) {
         Log::Warning("the paid order for {} is kept until the game asks for that product", *order.ProductId);
         return requests.unclaimed.push_back(result.Code);

@@ -24,9 +24,10 @@ public:
     using Callback = std::function<void(bool success, int code)>;
 
     void Init();
-    /// A refusal answers one open request; a paid order is granted once, whenever it arrives, through the product's
-    /// latest callback. An order paid before any request for its product waits for the first one, which it answers
-    /// without charging again.
+    /// Answers go to the product's latest callback. A paid order with an id is granted once, whenever it arrives; a
+    /// success without an id, and a refusal, answer only a request that is open, and close it. While one is open,
+    /// asking again charges nothing: the new callback waits for that answer. An order paid before any request for
+    /// its product waits for the first one, which it answers without charging again.
     void Pay(const std::string& productId, Callback callback);
     /// Only a platform that can restore purchases answers.
     void Restore(Callback callback);
@@ -36,7 +37,7 @@ public:
 private:
     struct OpenRequests {
         Callback latest;
-        int count = 0;
+        bool isOpen = false;
         /// The codes of paid orders that came while no callback was there to grant them.
         std::vector<int> unclaimed;
     };

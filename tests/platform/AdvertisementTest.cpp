@@ -93,16 +93,19 @@ TEST_F(AdvertisementTest, TheWaitForALateRewardRunsOnRealTimeAndBelongsToOneVide
     StartSilent();
     Time::SetScale(0);
     ShowVideo();
+    Report(RewardedVideoOpened);
     Report(RewardedVideoClosed);
     app.Wait(0.5f);
     Report(RewardedVideoRewarded);
     EXPECT_THAT(answers, ElementsAre(true));
 
     ShowVideo();
+    Report(RewardedVideoOpened);
     Report(RewardedVideoEnded);
     app.Wait(0.6f);
     ShowVideo();  // answers the video before, and ends its wait
     EXPECT_THAT(answers, ElementsAre(true, false));
+    Report(RewardedVideoOpened);
     app.Wait(2);
     Report(RewardedVideoEnded);
     app.Wait(0.9f);
@@ -122,11 +125,82 @@ TEST_F(AdvertisementTest, AVideoThatNeverAnswersIsAnsweredFalseByTheNextRequestW
     IronSourceSDKMgr::instance().ShowRewardVideo("Rv-second", [&](bool result) { second.push_back(result); });
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_THAT(second, IsEmpty());
+    Report(RewardedVideoOpened);
     Report(RewardedVideoRewarded);
     Report(RewardedVideoClosed);
     EXPECT_THAT(second, ElementsAre(true));
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(TracedParameters("RewardVideoStart").size(), 2u);
+}
+
+TEST_F(AdvertisementTest, LateReportsOfAReplacedVideoNeitherAnswerNorPayTheNextCaller) {
+    StartSilent();
+    const std::vector<std::vector<AdReport>> lateReports = {{RewardedVideoClosed},
+                                                            {RewardedVideoEnded},
+                                                            {RewardedVideoRewarded},
+                                                            {RewardedVideoRewarded, RewardedVideoClosed}};
+    std::vector<bool> newer;
+    for (std::size_t i = 0; i < lateReports.size(); ++i) {
+        SCOPED_TRACE(fmt::format("late reports #{}", i));
+        newer.clear();
+        ShowVideo();
+        Report(RewardedVideoOpened);
+        IronSourceSDKMgr::instance().ShowRewardVideo("Rv-newer", [&](bool result) { newer.push_back(result); });
+        for (const AdReport report : lateReports[i]) Report(report);
+        app.Wait(1.5f);
+        EXPECT_THAT(newer, IsEmpty()) << "its video has not even opened";
+        Report(RewardedVideoOpened);
+        Report(RewardedVideoClosed);  // closed early
+        app.Wait(1.1f);
+        EXPECT_THAT(newer, ElementsAre(false));
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false));
+}
+
+class DesktopVideoTest : public AdvertisementTest {
+protected:
+    DesktopVideoTest() { Start(); }
+
+    void ShowNewer() {
+        IronSourceSDKMgr::instance().ShowRewardVideo("Rv-newer", [this](bool result) { newer.push_back(result); });
+    }
+    void WatchToTheEnd() {
+        app.Wait(3.2f);
+        Tap("AdClose");
+    }
+    /// The newer video earns nothing, whatever the older one reports.
+    void CloseTheNewerEarly(bool olderAnswer) {
+        app.Wait(0.5f);
+        Tap("AdClose");
+        app.Wait(1.1f);
+        EXPECT_THAT(answers, ElementsAre(olderAnswer));
+        EXPECT_THAT(newer, ElementsAre(false));
+        EXPECT_FALSE(app.App().IsPaused() || IsMuted());
+        EXPECT_EQ(app.Errors(), "");
+    }
+
+    DesktopAdNetwork& network = DesktopAdNetwork::Installed();
+    std::vector<bool> newer;
+};
+
+TEST_F(DesktopVideoTest, AVideoThatAnswersOnlyOnceTheNextIsAskedForPaysNoOneForIt) {
+    network.answersLate = true;
+    ShowVideo();
+    WatchToTheEnd();
+    EXPECT_THAT(answers, IsEmpty());
+    network.answersLate = false;
+    ShowNewer();
+    CloseTheNewerEarly(false);
+}
+
+TEST_F(DesktopVideoTest, AVideoReportedTwiceAnswersOnceAndNotTheVideoItsAnswerAsksFor) {
+    network.answersTwice = true;
+    IronSourceSDKMgr::instance().ShowRewardVideo("Rv-first", [this](bool result) {
+        answers.push_back(result);
+        ShowNewer();
+    });
+    WatchToTheEnd();
+    CloseTheNewerEarly(true);
 }
 
 TEST_F(AdvertisementTest, TwoVideosAskedForInOneMomentShowOneCardForTheLater) {
@@ -148,6 +222,7 @@ TEST_F(AdvertisementTest, TwoVideosAskedForInOneMomentShowOneCardForTheLater) {
 TEST_F(AdvertisementTest, ACallbackMayAskForTheNextVideoAndAnOwnerMayBeGone) {
     StartSilent();
     const auto watch = [] {
+        Report(RewardedVideoOpened);
         Report(RewardedVideoRewarded);
         Report(RewardedVideoClosed);
     };

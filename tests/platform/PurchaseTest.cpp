@@ -100,6 +100,55 @@ TEST_F(PurchaseTest, APaymentAfterARefusalOrWithNoRequestOpenIsStillGranted) {
     EXPECT_EQ(app.Errors(), "");
 }
 
+TEST_F(PurchaseTest, AnAnswerWithoutAnOrderIdGrantsOnlyTheRequestItCloses) {
+    int charges = 0;
+    Bridge().Define("pay", [&](const NativeArgs&) { ++charges; });
+    const std::string paid = R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"gems"}}})";
+    Send("PaymentCallback", paid);  // nobody asked
+    Pay("gems", "first");
+    for (int i = 0; i < 3; ++i) Send("PaymentCallback", paid);
+    Pay("gems", "second");
+    Send("PaymentCallback", Payment(DesktopStore::kCancelled, "x"));
+    Send("PaymentCallback", Payment(DesktopStore::kCancelled, "x"));
+    EXPECT_THAT(answers, ElementsAre("first 0", "second 30001"));
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(charges, 2);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(PurchaseTest, AStoreThatAnswersTwiceChargesOnceAndGrantsOnce) {
+    DesktopStore::Quirks().answersTwice = true;
+    for (const bool omitsOrderId : {false, true}) {
+        DesktopStore::Quirks().omitsOrderId = omitsOrderId;
+        for (const char* button : {"StoreBuy", "StoreCancel"}) {
+            Pay("gems", button);
+            app.Wait(0.5f);
+            Tap(button);
+            app.Frames(3);
+        }
+    }
+    EXPECT_THAT(answers, ElementsAre("StoreBuy 0", "StoreCancel 30001", "StoreBuy 0", "StoreCancel 30001"));
+    EXPECT_EQ(grants, 2);
+    EXPECT_EQ(DesktopStore::Orders().size(), 2u);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(PurchaseTest, AskingAgainWhileTheStoreIsSlowShowsOneSheetAndTheLatestAskerHearsItsAnswer) {
+    DesktopStore::Quirks().sheetDelaySeconds = 1;
+    for (const char* button : {"StoreBuy", "StoreCancel"}) {
+        Pay("gems", "first tap");
+        app.Wait(0.3f);
+        Pay("gems", "second tap");
+        app.Wait(1);
+        Tap(button);
+        app.Wait(2);
+        EXPECT_FALSE(FindObject(button)) << "a second sheet";
+    }
+    EXPECT_THAT(answers, ElementsAre("second tap 0", "second tap 30001"));
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
+}
+
 TEST_F(PurchaseTest, DamagedOrdersAreKeptAsideAndTheStoreGoesOn) {
     Prefs::SetString("desktop.orders", "{broken");
     Pay("gems");
@@ -167,6 +216,18 @@ TEST(PurchaseInGameTest, WhatWasPaidForArrivesAlsoWhenTheShopHasClosedMeanwhile)
     game.Play("tap StoreBuy \n wait 1");
     EXPECT_FALSE(game.IsOpen(WindowAssetName::ShopUI));
     EXPECT_EQ(GameDataMgr::instance().gameData().diamond(), before + 100);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(PurchaseInGameTest, TheShopsBuyButtonTappedTwiceWhileTheStoreIsSlowBuysOnce) {
+    Game game({.firstScene = MainGameTypeDefine::e_Ball2048});
+    game.WaitUntilLoaded();
+    DesktopStore::Quirks().sheetDelaySeconds = 1;
+    const int before = GameDataMgr::instance().gameData().diamond();
+    game.Play("tap Diamonds \n wait 1 \n tap 360 793 \n wait 0.3 \n tap 360 793 \n wait 1.5 \n tap StoreBuy \n wait 2");
+    EXPECT_FALSE(game.CanTap("StoreBuy"));
+    EXPECT_EQ(GameDataMgr::instance().gameData().diamond(), before + 100);
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
     EXPECT_EQ(game.Errors(), "");
 }
 
