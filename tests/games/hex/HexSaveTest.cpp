@@ -127,8 +127,8 @@ HexOutcome CurrentOutcome() {
     return {CurrentHexBoard(), data.Score(), data.Exp()};
 }
 
-// Each round is played through once, then cut off at moments from its placement to the chain's third search, and
-// played out after the restart. None of the moves is placed on the first cell of its group.
+// Each round is played through once, then cut off at moments from its placement to just after its second merge, and
+// played out after the restart. No move is placed on the first cell of its group.
 TEST(HexSave, ARoundCutOffAtAnyMomentEndsAsItWouldHave) {
     struct Round {
         const char* name;
@@ -147,6 +147,8 @@ TEST(HexSave, ARoundCutOffAtAnyMomentEndsAsItWouldHave) {
          {{{44, 5}}, 2 + 3 * 2 + 4 * 3 + 5 * 4, 4}},
         // The pair's 1 lands on 44 and its 2 on 43, which the 2 made on 44 takes.
         {"a chain that a pair ends", {{34, 1}, {45, 1}}, {1, 2}, 44, {{{44, 3}}, 2 + 3 * 2, 2}},
+        // Of two equal pieces, the outlined one on 43 takes the other and the 1 on 45.
+        {"an equal pair", {{45, 1}}, {1, 1}, 44, {{{43, 2}}, 2, 1}},
         // The pair's 1 on 44 and the 1 on 45 are too few until the pair's 2 on 43 has merged.
         {"a search tried again", {{45, 1}, {42, 2}, {32, 2}}, {1, 2}, 44, {{{43, 3}, {44, 2}}, 3 + 2 * 2, 2}},
     };
