@@ -1,5 +1,7 @@
 #include "games/hex/HexGameDataMgr.h"
 
+#include <utility>
+
 #include "core/helpers/Saturate.h"
 #include "core/io/CLog.h"
 #include "core/io/Json.h"
@@ -17,7 +19,9 @@
 namespace yard {
 
 BOOST_DESCRIBE_STRUCT(HexInfoRecord, (), (id, lvIndex))
-BOOST_DESCRIBE_STRUCT(HexRecord, (), (HexInfoRecords))
+BOOST_DESCRIBE_STRUCT(HexRoundChessRecord, (), (id, isLvUp, combo, viceId))
+BOOST_DESCRIBE_STRUCT(HexRoundRecord, (), (checks, recheck, merges, planeChess, miniPlaneChess))
+BOOST_DESCRIBE_STRUCT(HexRecord, (), (HexInfoRecords, Round))
 
 namespace {
 
@@ -115,8 +119,9 @@ void HexGameDataMgr::GameLvUp() {
     if (const auto plane = InstanceGetter<PlaneCtr>::instance()) plane->RefreshTriggerPlaneNum();
 }
 
-void HexGameDataMgr::RefreshHexRecord(const std::map<int, HexInfo>& board) {
+void HexGameDataMgr::RefreshHexRecord(const std::map<int, HexInfo>& board, std::optional<HexRoundRecord> round) {
     m_record.HexInfoRecords.clear();
+    m_record.Round = std::move(round);
     for (const auto& [id, info] : board) {
         if (info.chess && !info.chess->isHammered) m_record.HexInfoRecords.push_back({id, info.chess->LvIndex});
     }

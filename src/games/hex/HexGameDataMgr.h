@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/access/Singleton.h"
@@ -23,8 +24,37 @@ struct HexInfoRecord {
     bool operator==(const HexInfoRecord&) const = default;
 };
 
+/// A piece that the merge round under way has still to search, with what decides how it merges.
+struct HexRoundChessRecord {
+    /// Its cell.
+    int id = 0;
+    /// Made by a merge of this round, so that one piece of its level is enough for it.
+    bool isLvUp = false;
+    int combo = 1;
+    int viceId = 0;
+
+    bool operator==(const HexRoundChessRecord&) const = default;
+};
+
+/// What a round cut off between a move's placement and its end needs to finish as it would have.
+struct HexRoundRecord {
+    /// The pieces placed by the move and those made by its merges, still to be searched, in the round's order.
+    std::vector<HexRoundChessRecord> checks;
+    /// A search that failed, tried once more at the end if a merge has happened.
+    std::optional<HexRoundChessRecord> recheck;
+    /// The merges so far: the combo badge's count, and whether a piece searched now needs only one of its level.
+    int merges = 0;
+    /// The cells of the piece that a plane may take at the round's end and of the last merge's result; 0 none.
+    int planeChess = 0;
+    int miniPlaneChess = 0;
+
+    bool operator==(const HexRoundRecord&) const = default;
+};
+
 struct HexRecord {
     std::vector<HexInfoRecord> HexInfoRecords;
+    /// Only while a round is under way, so a board at rest is stored as it always was.
+    std::optional<HexRoundRecord> Round;
 };
 
 class HexGameDataMgr : public Singleton<HexGameDataMgr> {
@@ -47,7 +77,8 @@ public:
     bool OnCombine(int lvIndex, int combo);
     /// Books a stage win.
     void GameLvUp();
-    void RefreshHexRecord(const std::map<int, HexInfo>& board);
+    /// Stores the board, and with it the round under way, if there is one.
+    void RefreshHexRecord(const std::map<int, HexInfo>& board, std::optional<HexRoundRecord> round = {});
     const HexRecord& Record() const { return m_record; }
     float ExpAmount() const;
 

@@ -54,8 +54,7 @@ void HexGameMgr::OnWake() {
     m_isPlaying = true;
 
     HexTimer::New(kRestorePlaneDelay, [] { PlaneCtr::instance().CreateRecordPlane(); });
-    CombineMgr& round = CombineMgr::instance();
-    if (!round.ResumeStageWin() && !round.ResumeRound()) ChessSpawner::instance().SpawnNewUnplacedChessList(true);
+    if (!CombineMgr::instance().ResumeRound()) ChessSpawner::instance().SpawnNewUnplacedChessList(true);
     data.HexGameLevelStartTime = Time::Now();
     BISDKMgr::instance().TraceEvent(BIEventType::HexStageStart, {data.GameLevel()});
 }
@@ -156,7 +155,7 @@ void HexGameMgr::OnAppFocus(bool hasFocus) {
 }
 
 // In mid-round the board shows merges that the score has yet to count; the save already holds the round's last
-// whole step, which the next start carries on from.
+// whole step, with what the next start needs to carry on from it.
 void HexGameMgr::_SaveBoard() const {
     if (m_isPlaying && !CombineMgr::instance().IsRoundUnderWay()) ChessBoardMgr::instance().SaveHexData();
 }

@@ -120,7 +120,8 @@ TEST(HexRun, LeavingInMidChainAndComingBackKeepsAWholeBoard) {
     game.WaitUntilLoaded();
     // The round goes on where the save left it.
     ASSERT_TRUE(game.WaitForMove());
-    EXPECT_THAT(CurrentHexBoard(), testing::ElementsAre(testing::Pair(testing::_, 3)));
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{13, 3}}));
+    EXPECT_EQ(HexGameDataMgr::instance().Score(), 2 + 3 * 2);
     EXPECT_EQ(HexBoardFaults(), "");
     EXPECT_EQ(game.Errors(), "");
 }

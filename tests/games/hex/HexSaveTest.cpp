@@ -98,13 +98,89 @@ TEST(HexSave, AGameCutOffInMidRoundStartsWithABoardScoreAndMoveThatAgree) {
                 ASSERT_EQ(ChessSpawner::instance().WaitingChess().size(), 1u);
                 EXPECT_EQ(ChessSpawner::instance().WaitingChess()[0]->LvIndex, 1);
             } else {
-                // The round is played out to its end: the five pieces are one 3, and both merges are booked.
-                EXPECT_THAT(CurrentHexBoard(), testing::ElementsAre(testing::Pair(testing::_, 3)));
+                // The round is played out to its end: the five pieces are one 3 where the move was, and the second
+                // merge counts as the chain's second.
+                EXPECT_EQ(CurrentHexBoard(), (HexBoard{{13, 3}}));
                 EXPECT_EQ(HexGameDataMgr::instance().Exp(), 2);
-                EXPECT_GE(HexGameDataMgr::instance().Score(), 2 + 3);
+                EXPECT_EQ(HexGameDataMgr::instance().Score(), 2 + 3 * 2);
             }
             EXPECT_EQ(HexBoardFaults(), "");
             EXPECT_EQ(game.Errors(), "");
+        }
+    }
+}
+
+/// What a round leaves behind.
+struct HexOutcome {
+    HexBoard board;
+    int score;
+    int exp;
+
+    bool operator==(const HexOutcome&) const = default;
+    friend void PrintTo(const HexOutcome& outcome, std::ostream* out) {
+        *out << testing::PrintToString(outcome.board) << " score " << outcome.score << " exp " << outcome.exp;
+    }
+};
+
+HexOutcome CurrentOutcome() {
+    const HexGameDataMgr& data = HexGameDataMgr::instance();
+    return {CurrentHexBoard(), data.Score(), data.Exp()};
+}
+
+// Each round is played through once, then cut off at moments from its placement to just after its second merge, and
+// played out after the restart. No move is placed on the first cell of its group.
+TEST(HexSave, ARoundCutOffAtAnyMomentEndsAsItWouldHave) {
+    struct Round {
+        const char* name;
+        HexBoard board;
+        std::vector<int> move;
+        int cell;
+        HexOutcome played;
+    };
+    const Round rounds[] = {
+        // The 2 that the three 1s make needs only the 2 beside it.
+        {"a pair beside a fresh merge", {{11, 1}, {12, 1}, {23, 2}}, {1}, 13, {{{13, 3}}, 2 + 3 * 2, 2}},
+        {"a chain of four",
+         {{33, 1}, {43, 1}, {45, 2}, {34, 3}, {54, 4}},
+         {1},
+         44,
+         {{{44, 5}}, 2 + 3 * 2 + 4 * 3 + 5 * 4, 4}},
+        // The pair's 1 lands on 44 and its 2 on 43, which the 2 made on 44 takes.
+        {"a chain that a pair ends", {{34, 1}, {45, 1}}, {1, 2}, 44, {{{44, 3}}, 2 + 3 * 2, 2}},
+        // Of two equal pieces, the outlined one on 43 takes the other and the 1 on 45.
+        {"an equal pair", {{45, 1}}, {1, 1}, 44, {{{43, 2}}, 2, 1}},
+        // The pair's 1 on 44 and the 1 on 45 are too few until the pair's 2 on 43 has merged.
+        {"a search tried again", {{45, 1}, {42, 2}, {32, 2}}, {1, 2}, 44, {{{43, 3}, {44, 2}}, 3 + 2 * 2, 2}},
+    };
+    struct Interruption {
+        const char* name;
+        std::function<void(HexGame&)> restart;
+    };
+    const Interruption interruptions[] = {
+        {"quit", [](HexGame& game) { game.Restart(); }},
+        {"kill", [](HexGame& game) { game.RestartAfterKill(); }},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        {
+            HexGame game({.board = round.board, .move = round.move});
+            DropHexMove(game, round.cell);
+            ASSERT_TRUE(game.PlayOutRound());
+            ASSERT_EQ(CurrentOutcome(), round.played);
+        }
+        for (const Interruption& interruption : interruptions) {
+            for (const float seconds : {0.0f, 0.5f, 1.1f, 1.5f, 2.3f}) {
+                SCOPED_TRACE(fmt::format("{} {} s after the drop", interruption.name, seconds));
+                HexGame game({.board = round.board, .move = round.move});
+                DropHexMove(game, round.cell);
+                game.Wait(seconds);
+                interruption.restart(game);
+                game.WaitUntilLoaded();
+                ASSERT_TRUE(game.PlayOutRound());
+                EXPECT_EQ(CurrentOutcome(), round.played);
+                EXPECT_EQ(HexBoardFaults(), "");
+                EXPECT_EQ(game.Errors(), "");
+            }
         }
     }
 }

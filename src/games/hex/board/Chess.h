@@ -66,6 +66,7 @@ public:
     void SetSphereColliderEnable(bool val);
     void SetChessContainer(Ref<ChessContainer> container) { _chessContainer = container; }
     void UpComboLv(int comboLv) { _currentComboLv = comboLv; }
+    int ComboLv() const { return _currentComboLv; }
 
     /// Puts it on its cell: as a merge's result, from the saved board, or with neither flag by the player's hand.
     void InitPlacedState(bool isLvUpChess, bool isRecord);

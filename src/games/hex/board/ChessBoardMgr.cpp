@@ -17,6 +17,7 @@
 #include "games/hex/HexGameEventMgr.h"
 #include "games/hex/HexTimer.h"
 #include "games/hex/board/ChessSpawner.h"
+#include "games/hex/board/CombineMgr.h"
 #include "games/hex/effects/HexGfxMgr.h"
 #include "games/hex/tools/PlaneCtr.h"
 
@@ -328,7 +329,7 @@ void ChessBoardMgr::CleanSomeChess() {
 }
 
 void ChessBoardMgr::SaveHexData() const {
-    HexGameDataMgr::instance().RefreshHexRecord(HexInfoDic);
+    HexGameDataMgr::instance().RefreshHexRecord(HexInfoDic, CombineMgr::instance().StoredRound());
 }
 
 void ChessBoardMgr::RemoveStruckChess(const Chess& chess) {

@@ -50,6 +50,28 @@ bool GoesFirst(const Chess& chess, const Chess& candidate) {
     return chess.IsLvUpChess() || chess.ViceId < candidate.ViceId;
 }
 
+bool IsOnBoard(const StandingChess& chess) {
+    return chess && !chess->IsReleaseReady;
+}
+
+int CellOf(const StandingChess& chess) {
+    return IsOnBoard(chess) ? chess->Id : 0;
+}
+
+HexRoundChessRecord RecordOf(const Chess& chess) {
+    return {.id = chess.Id, .isLvUp = chess.IsLvUpChess(), .combo = chess.ComboLv(), .viceId = chess.ViceId};
+}
+
+/// The piece on the stored cell, as the round left it; null where the cell is empty.
+Chess* Restored(const HexRoundChessRecord& stored) {
+    Chess* chess = ChessBoardMgr::instance().GetChess(stored.id);
+    if (!chess) return nullptr;
+    chess->setIsLvUpChess(stored.isLvUp);
+    chess->UpComboLv(stored.combo);
+    chess->ViceId = stored.viceId;
+    return chess;
+}
+
 }  // namespace
 
 void CombineMgr::Init() {
@@ -83,12 +105,16 @@ void CombineMgr::RefreshAimLv() {
 }
 
 void CombineMgr::AddChess(Chess& chess, bool isLvUp) {
-    m_isRoundUnderWay = true;
     if (isLvUp) {
         m_round.miniPlaneChess = &chess;
         ++m_round.currentMaxComboLv;
     }
     if (isLvUp || m_round.currentMaxComboLv == 0) m_round.planeChess = &chess;
+    _Enter(chess);
+}
+
+void CombineMgr::_Enter(Chess& chess) {
+    m_isRoundUnderWay = true;
     m_round._placeChessList.push_back(&chess);
     if (chess.LvIndex >= _currentAimLv && !m_round.winChess) {
         m_round.winChess = chess;
@@ -146,25 +172,60 @@ void CombineMgr::_EndRound() {
     ChessSpawner::instance().SpawnNewUnplacedChessList(false);
 }
 
-bool CombineMgr::ResumeStageWin() {
-    const std::vector<Chess*> pieces = ChessBoardMgr::instance().AllChess();
-    const auto winner = std::ranges::find_if(pieces, [this](Chess* chess) { return chess->LvIndex >= _currentAimLv; });
-    if (winner == pieces.end()) return false;
-    AddChess(**winner, false);
+std::optional<HexRoundRecord> CombineMgr::StoredRound() const {
+    if (!m_isRoundUnderWay) return std::nullopt;
+    HexRoundRecord stored{.merges = m_round.currentMaxComboLv,
+                          .planeChess = CellOf(m_round.planeChess),
+                          .miniPlaneChess = CellOf(m_round.miniPlaneChess)};
+    for (const StandingChess& chess : m_round._placeChessList) {
+        if (IsOnBoard(chess)) stored.checks.push_back(RecordOf(*chess));
+    }
+    if (IsOnBoard(m_round._needRecheckChess)) stored.recheck = RecordOf(*m_round._needRecheckChess);
+    return stored;
+}
+
+bool CombineMgr::ResumeRound() {
+    if (const std::optional<HexRoundRecord>& stored = HexGameDataMgr::instance().Record().Round) {
+        _RestoreRound(*stored);
+    } else if (!_ResumeStageWin() && !_ResumeUnstoredRound()) {
+        return false;
+    }
     // The heads-up display has yet to say what shape the screen has.
     HexTimer::New(*this, kLeadInSeconds, [this] { CheckCombine(); });
     return true;
 }
 
-// A move is stored from its deal to its placement, and the next from the round's end on: a save without one has
-// been left in mid-round.
-bool CombineMgr::ResumeRound() {
+void CombineMgr::_RestoreRound(const HexRoundRecord& stored) {
+    for (const HexRoundChessRecord& check : stored.checks) {
+        if (Chess* chess = Restored(check)) _Enter(*chess);
+    }
+    if (stored.recheck) m_round._needRecheckChess = Restored(*stored.recheck);
+    m_round.currentMaxComboLv = stored.merges;
+    const ChessBoardMgr& board = ChessBoardMgr::instance();
+    m_round.planeChess = board.GetChess(stored.planeChess);
+    m_round.miniPlaneChess = board.GetChess(stored.miniPlaneChess);
+    // A piece that has reached the target leaves the round's list at once, but stays on the board until its show.
+    _ResumeStageWin();
+    m_isRoundUnderWay = true;
+}
+
+bool CombineMgr::_ResumeStageWin() {
+    if (m_round.winChess) return true;
+    const std::vector<Chess*> pieces = ChessBoardMgr::instance().AllChess();
+    const auto winner = std::ranges::find_if(pieces, [this](Chess* chess) { return chess->LvIndex >= _currentAimLv; });
+    if (winner == pieces.end()) return false;
+    _Enter(**winner);
+    return true;
+}
+
+// Saves of an earlier version kept no round. A move is stored from its deal to its placement, and the next from the
+// round's end on: a save without one has been left in mid-round.
+bool CombineMgr::_ResumeUnstoredRound() {
     const ChessBoardMgr& board = ChessBoardMgr::instance();
     const std::vector<Chess*> pieces = board.AllChess();
     const auto merges = [&](const Chess* chess) { return board.GroupSize(chess->Id) >= kGroupThatMerges; };
     if (HexGameDataMgr::instance().ChessOneLvIndex() > 0 || std::ranges::none_of(pieces, merges)) return false;
     for (Chess* chess : pieces) AddChess(*chess, false);
-    HexTimer::New(*this, kLeadInSeconds, [this] { CheckCombine(); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the player sees but the placed pieces.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/access/SingletonMono.h"
@@ -11,6 +12,8 @@ namespace yard {
 
 class Animator;
 class MeshRenderer;
+struct HexRoundChessRecord;
+struct HexRoundRecord;
 
 class CombineMgr : public SingletonMono<CombineMgr> {
 public:
@@ -27,12 +30,12 @@ public:
     void Clear() const;
     /// One step of the round.
     void CheckCombine();
-    /// Wins the stage with a restored piece that had reached the target when the game was left, if there is one.
-    bool ResumeStageWin();
-    /// Carries on a round that the game left in mid-merge, if the restored board holds a group that merges.
+    /// Carries on the round that the game was left in, if the restored board has one under way.
     bool ResumeRound();
     /// From a move's placement to the next deal.
     bool IsRoundUnderWay() const { return m_isRoundUnderWay; }
+    /// What the save keeps of the round under way; none at rest.
+    std::optional<HexRoundRecord> StoredRound() const;
     /// Gives up the round, and puts back what a stage win has moved or hidden.
     void Stop();
 
@@ -51,8 +54,12 @@ private:
         int currentMaxComboLv = 0;
     };
 
+    void _Enter(Chess& chess);
     Chess* _TakeCandidate();
     void _EndRound();
+    void _RestoreRound(const HexRoundRecord& stored);
+    bool _ResumeStageWin();
+    bool _ResumeUnstoredRound();
 
     void _LeadIntoWin(Chess& winner);
     void GamWin(Chess& winner);
