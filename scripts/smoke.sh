@@ -26,11 +26,27 @@ fail() {
   exit 1
 }
 
-# A refusal is one line on standard error and a non-zero exit code.
+# A refusal is one line on standard error and a non-zero exit code. Where there is a display it is also told in a
+# message window, which is closed here as a player would close it; refusal_shown says whether one appeared.
 expect_refusal() {
-  local words=$1
+  local words=$1 refused box
   shift
-  if timeout 60 "$@" 2>"$work/refusal"; then fail "$* was not refused"; fi
+  refusal_shown=no
+  "$@" 2>"$work/refusal" &
+  refused=$!
+  for _ in $(seq 600); do
+    kill -0 $refused 2>/dev/null || break
+    # The message window names itself in a way that xdotool's search misses.
+    box=$(xwininfo -root -children 2>/dev/null | awk -v game="$(printf '0x%x' "${window:-0}")" \
+      '$2 == "\"Mergeyard\":" && $1 != game { print $1; exit }') || true
+    if [ -n "$box" ]; then
+      refusal_shown=yes
+      xdotool key --window "$box" Return 2>/dev/null
+    fi
+    sleep 0.1
+  done
+  kill $refused 2>/dev/null || true
+  if wait $refused; then fail "$* was not refused"; fi
   [ "$(wc -l <"$work/refusal")" -eq 1 ] && grep -q -- "$words" "$work/refusal" || fail "$*: $(cat "$work/refusal")"
 }
 
@@ -45,6 +61,8 @@ for _ in $(seq 12); do
 done
 
 expect_refusal 'in use' "$game" --save-dir "$work/save"
+# Started from the application menu, the game has no terminal to tell it in.
+[ $refusal_shown = yes ] || fail "the refusal of a second game was shown in no window"
 kill -TERM $pid
 wait $pid || fail "the game did not end cleanly"
 ! grep -E '^(error|exception)' "$work/log" || fail "the game logged an error"

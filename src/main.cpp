@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "engine/render/Display.h"
 #include "engine/system/Error.h"
@@ -20,5 +22,8 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "mergeyard: {}\n", error.what());
+    std::string message = error.what();
+    if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    yard::ShowFailure("Mergeyard", message + ".");
     return EXIT_FAILURE;
 }

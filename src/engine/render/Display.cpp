@@ -46,6 +46,10 @@ void RunInWindow(Application& application, const std::string& title) {
     WindowLoop(application, graphics.window, graphics.renderer).Run();
 }
 
+void ShowFailure(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void DrawFrame() {
     DrawAtScreenSize();
     glFinish();

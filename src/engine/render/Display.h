@@ -24,6 +24,10 @@ enum class EdgeSmoothing {
 /// application fails. Throws a `FatalError` when there is no display.
 void RunInWindow(Application& application, const std::string& title);
 
+/// Tells of what ended the program in a message window as well, for a game started with no terminal to read. Returns
+/// once the player has closed it, or at once where no display can be reached.
+void ShowFailure(const std::string& title, const std::string& message);
+
 // These draw the scene as it stands, at `Screen::Size()`, without advancing the game. They need no display.
 
 /// Returns when the device has finished.
