@@ -7,8 +7,11 @@
 namespace yard {
 namespace {
 
+/// Hung from the top, as the tube is, so that on a short screen too it stays clear of the waiting ball above it.
+constexpr kit::Place kCardPlace = kit::Top(0, -600);
+
 SceneObject& SumCard(SceneObject& root, std::string name, std::string_view hint) {
-    SceneObject& card = kit::PopIn(kit::Card(root, std::move(name), {0, 50}, {520, 380}, kit::kCream));
+    SceneObject& card = kit::PopIn(kit::Card(root, std::move(name), kCardPlace, {520, 380}, kit::kCream));
     BallPicture(card, 1, {-170, 112}, 92);
     kit::Label(card, "Plus", "+", {-92, 114}, 64, kit::kSoftInk);
     BallPicture(card, 1, {-14, 112}, 92);

@@ -75,6 +75,14 @@ void BallGameMgr::OnFirstFrame() {
     InitGame();
 }
 
+// The tip about room speaks of the board, which a window or the run's end takes away.
+void BallGameMgr::OnFrame() {
+    if (m_mayShowRoomTip && !_IsInFront()) {
+        TipUIMgr::instance().Withdraw(BallGlobalConfigMgr::NoRoomTip);
+        m_mayShowRoomTip = false;
+    }
+}
+
 void BallGameMgr::InitGame() {
     BallContainerCtrller::instance().Init();
     WindowMgr::instance().OpenUI(WindowAssetName::BallUI);
@@ -213,9 +221,16 @@ void BallGameMgr::_RefuseDrop() {
     // The last gap may have closed since the ball came, which would leave the player with no move and no ending.
     _CheckContinue();
     Tweens::ShakeRotation(m_curBall->meshRender().Object(), kRefusalShake);
-    if (Time::RealNow() - m_lastRefusalTip < kRefusalTipSeconds) return;
+    if (Time::RealNow() - m_lastRefusalTip < kRefusalTipSeconds || !_IsInFront()) return;
     m_lastRefusalTip = Time::RealNow();
+    m_mayShowRoomTip = true;
     TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip);
+}
+
+bool BallGameMgr::_IsInFront() const {
+    const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
+    return !m_isGameOver && !m_isGamePause && !windows.empty() &&
+           windows.back()->windowName() == WindowAssetName::BallUI;
 }
 
 void BallGameMgr::OnMergerBall(const Args& param) {

@@ -51,6 +51,7 @@ public:
 private:
     void OnWake() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnAppFocus(bool) override { SaveRestingBoard(); }
     void OnAppQuit() override { SaveRestingBoard(); }
 
@@ -67,6 +68,8 @@ private:
     void _CheckContinue();
     void OnDragUpBall();
     void _RefuseDrop();
+    /// No window covers the game's own screen and a run is under way.
+    bool _IsInFront() const;
     void OnMergerBall(const Args& param);
     void _ReachTarget(Ball& ball);
     void OnBallGameLevelUp();
@@ -81,6 +84,8 @@ private:
     bool m_isGameOver = true;
     bool m_isWarning = false;
     float m_lastRefusalTip = -1000;
+    /// The tip about room may still be on the screen.
+    bool m_mayShowRoomTip = false;
     TaskHandle m_spawnCall;
     TaskHandle m_restore;
     TaskHandle m_revive;

@@ -18,7 +18,18 @@ void TipUIItem::SetText(std::string_view text, std::function<void(TipUIItem&)> c
     m_callback = std::move(callback);
     m_isExitAnimPlaying = false;
     PlayEnterAnim();
-    CallAfter(*this, RealSeconds(m_showTime), [this] { PlayExitAnim(); });
+    m_exitCall = CallAfter(*this, RealSeconds(m_showTime), [this] { PlayExitAnim(); });
+}
+
+void TipUIItem::Leave() {
+    m_exitCall.Cancel();
+    Tweens::KillAll(*this);
+    m_isExitAnimPlaying = false;
+    if (m_callback) m_callback(*this);
+}
+
+const std::string& TipUIItem::text() const {
+    return m_txtContent->GetText();
 }
 
 void TipUIItem::PlayEnterAnim() {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace yard {
 
@@ -17,6 +19,9 @@ public:
     void SetText(std::string_view text, std::function<void(TipUIItem&)> callback);
     void PlayEnterAnim();
     void PlayExitAnim() { m_isExitAnimPlaying = true; }
+    /// Goes at once, without the exit.
+    void Leave();
+    const std::string& text() const;
 
     Wired<Image> m_imgBg;
     Wired<Text> m_txtContent;
@@ -29,6 +34,7 @@ private:
     void _SetAlpha(float alpha);
 
     bool m_isExitAnimPlaying = false;
+    TaskHandle m_exitCall;
     std::function<void(TipUIItem&)> m_callback;
 };
 

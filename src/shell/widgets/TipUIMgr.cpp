@@ -26,6 +26,12 @@ void TipUIMgr::SetTipText(std::string_view text) {
     }
 }
 
+void TipUIMgr::Withdraw(std::string_view text) {
+    for (TipUIItem* line : m_tipsRoot->GetAllInChildren<TipUIItem>()) {
+        if (line->text() == text) line->Leave();
+    }
+}
+
 void TipUIMgr::BackToPool(TipUIItem& line) {
     line.Object().SetParent(m_poolRoot.Get(), Keep::Local);
     m_poolItems.push_back(line);

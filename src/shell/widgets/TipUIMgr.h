@@ -15,6 +15,8 @@ public:
     /// Dropped when every line is in use.
     void SetTipText(std::string_view text);
     void BackToPool(TipUIItem& line);
+    /// Takes the lines that show `text` off the screen at once, for a tip that no longer applies.
+    void Withdraw(std::string_view text);
 
     Wired<SceneObject> m_poolRoot;
     Wired<SceneObject> m_tipsRoot;

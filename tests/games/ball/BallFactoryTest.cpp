@@ -77,13 +77,27 @@ TEST(BallFactory, TheDropRowIsProbedOneRadiusApartFromTheLeftWall) {
     EXPECT_EQ(Ball2048LineCheck::ProbeSpots(0.6f).size(), 9u);
 }
 
+/// Where a ball of that number lands when it is dragged as far as it goes towards `side` and let go.
+float FarthestDrop(BallGame& game, int ballId, float side) {
+    BallGameMgr::instance().ReplayGame(false);
+    BallGameMgr::instance().SpawnNewBall(ballId);
+    EXPECT_TRUE(game.WaitForBall());
+    game.DropAt(side * 9);
+    return BoardBalls().at(0)->Object().Position().x;
+}
+
 TEST(BallFactory, EveryProbedSpotIsOneThatTheBallCanBeDraggedTo) {
-    for (const float radius : BallGamDataMgr::kBallRadius) {
-        const float reach = DropBallCtrller::m_width - radius;
-        for (const float x : Ball2048LineCheck::ProbeSpots(radius)) {
-            EXPECT_LE(std::abs(x), reach) << "radius " << radius;
-        }
+    BallGame game({.board = {}});
+    for (int ballId = 1; ballId <= BallSpawner::m_maxPrefabCount; ++ballId) {
+        const float radius = Ball::RadiusOfModel(BallSpawner::ModelOf(ballId));
+        const std::vector<float> spots = Ball2048LineCheck::ProbeSpots(radius);
+        ASSERT_FALSE(spots.empty());
+        // The first physics step may nudge the released ball by a hair.
+        constexpr float kNudge = 1e-3f;
+        EXPECT_LE(FarthestDrop(game, ballId, -1), spots.front() + kNudge) << "ball " << ballId;
+        EXPECT_GE(FarthestDrop(game, ballId, 1), spots.back() - kNudge) << "ball " << ballId;
     }
+    EXPECT_EQ(game.Errors(), "");
 }
 
 TEST(BallFactory, TheAutoMergePairsTheLowestEqualBallsTwoAtATime) {

@@ -1,5 +1,5 @@
-// The ball game on phones of other shapes: a very tall one brings the camera closer, and the item buttons flank the
-// goal on every one.
+// The ball game on phones of other shapes: a very tall one brings the camera closer, the item buttons flank the
+// goal on every one, and the first guide leaves the waiting ball in sight.
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
@@ -7,7 +7,10 @@
 #include "engine/ui/controls/Button.h"
 #include "games/ball/BallContainer.h"
 #include "games/ball/BallContainerCtrller.h"
+#include "games/ball/BallGameMgr.h"
+#include "games/ball/balls/Ball.h"
 #include "games/ball/ui/BallUI.h"
+#include "shell/windows/GuideUI.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
 
@@ -45,6 +48,31 @@ TEST(BallScreen, OnlyAVeryTallScreenBringsTheCameraInAndTheItemButtonsFlankTheGo
         const float near = 2 * static_cast<float>(shape.size.x) / 720;
         EXPECT_NEAR(Hud().m_wildBall.button->GetRect().ScreenCenter().y, goalY, near);
         EXPECT_NEAR(Hud().m_autoMerge.button->GetRect().ScreenCenter().y, goalY, near);
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+/// The square around the ball, in screen points.
+Rect OnScreen(const Ball& ball) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 centre = ball.Object().Position();
+    const Vec2 low = Vec2(camera.WorldToScreen(centre - Vec3(ball.radius(), ball.radius(), 0)));
+    const Vec2 high = Vec2(camera.WorldToScreen(centre + Vec3(ball.radius(), ball.radius(), 0)));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+TEST(BallScreen, TheFirstGuideLeavesTheBallItSpeaksOfInSightOnEveryShape) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BallGame game({.screen = size});
+        game.Wait(1);
+        const auto* guide = dynamic_cast<const GuideUI*>(WindowMgr::instance().Find(WindowAssetName::GuideUI));
+        ASSERT_TRUE(guide && BallGameMgr::instance().currentBall());
+        const Rect card = guide->m_ballCard->Get<UIRect>()->ScreenBounds();
+        const Rect ball = OnScreen(*BallGameMgr::instance().currentBall());
+        EXPECT_TRUE(Intersection(card, ball).IsEmpty()) << "card from " << card.min.y << " to " << card.max.y
+                                                        << ", ball from " << ball.min.y << " to " << ball.max.y;
+        EXPECT_GT(card.min.y, 0) << "on the screen";
         EXPECT_EQ(game.Errors(), "");
     }
 }

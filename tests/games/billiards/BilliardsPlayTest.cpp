@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/Physics3D.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointer.h"
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/Configs.h"
+#include "games/billiards/BilliardConfig.h"
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "games/billiards/BilliardsMgr.h"
@@ -105,16 +107,16 @@ TEST(BilliardsStage, TheTargetGoesBackToThePoolAtTheSizeOfItsNumber) {
     const int target = Billiards()->targetBallId;
     ASSERT_EQ(target, 5);
     ASSERT_TRUE(game.WaitForShot(12));
+    SceneObject& fresh = Instantiate(BilliardConfig::ballResPath + std::to_string(Billiards()->TemplateOf(target)));
+    const Vec3 ownSize = fresh.LocalScale();
+    const float ownRestingHeight = BilliardsUtils::CalBallPosYByScale(fresh);
+    fresh.DestroyNow();
     // The flying ball and the target went to the same pool; both come out as ordinary balls now.
-    std::vector<Vec3> sizes;
-    std::vector<float> restingHeights;
     for (int taken = 0; taken < 2; ++taken) {
         BilliardsBall& ball = *BilliardsUtils::GetBilliardsBall(target, *Billiards()->ballsTrans, {taken * 2.0f, 0, 3});
-        sizes.push_back(ball.Object().LocalScale());
-        restingHeights.push_back(BilliardsUtils::CalBallPosYByScale(ball.Object()));
+        EXPECT_EQ(ball.Object().LocalScale(), ownSize) << "ball " << taken;
+        EXPECT_EQ(BilliardsUtils::CalBallPosYByScale(ball.Object()), ownRestingHeight) << "ball " << taken;
     }
-    EXPECT_EQ(sizes[0], sizes[1]);
-    EXPECT_EQ(restingHeights[0], restingHeights[1]);
     EXPECT_EQ(game.Errors(), "");
 }
 

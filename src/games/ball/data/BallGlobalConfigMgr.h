@@ -18,7 +18,7 @@ public:
     static constexpr int WildBallItemId = BagDataMgr::kWildBallItemId;
     static constexpr int AutoMergeItemId = BagDataMgr::kAutoMergeItemId;
     static constexpr std::string_view AutoMergeFail = "Can't use this item now!";
-    static constexpr std::string_view NoRoomTip = "No room here! Drag the ball to a gap.";
+    static constexpr std::string_view NoRoomTip = "No room here!\nAim at a gap or the same number.";
 
     float m_fallDownForce = 5;
     // The two speeds are distances for each physics step.
