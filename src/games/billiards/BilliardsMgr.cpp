@@ -305,6 +305,8 @@ void BilliardsMgr::InitLaunchBall(int ballId) {
 
 void BilliardsMgr::ShootBall() {
     if (!curBall) return;
+    // The table as this shot finds it, when it has not come to rest since the last one: a kill loses this shot alone.
+    if (m_isRecordDue) SaveBallsPos();
     BilliardsCaster& caster = _Caster();
     lastShootTime = Time::PhysicsNow();
     intervalCount = 1;

@@ -18,6 +18,8 @@ namespace {
 /// Straight along the near rail, where no ball lies.
 constexpr float kAside = 0;
 constexpr float kUpTheTable = 90;
+/// Up the table and off its rails, to keep the balls rolling a while.
+constexpr float kUpTheRightSide = 110;
 
 BallPosData At(int id, float x, float z) {
     return {id, x, 0, z};
@@ -128,6 +130,18 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
              ShootAside(game);
              game.Wait(0.3f);
              return atRest;
+         }},
+        {"a second shot before the table came to rest", kRun,
+         [](BilliardsGame& game) {
+             EXPECT_TRUE(game.WaitForShot());
+             game.AimAt(kUpTheRightSide);
+             game.Shoot();
+             EXPECT_TRUE(game.WaitForShot());
+             EXPECT_FALSE(IsTableStill());
+             const Shown whenShot = ShownNow();
+             ShootAside(game);
+             game.Wait(0.3f);
+             return whenShot;
          }},
         {"a merge", kRun,
          [](BilliardsGame& game) {
