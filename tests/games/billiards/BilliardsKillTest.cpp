@@ -106,13 +106,13 @@ Shown AfterALevelUp(BilliardsGame& game) {
 }
 
 const BilliardsSetup kRun{.balls = kTable, .stage = 2, .shots = 8, .wildBalls = 1, .score = 40, .bestScore = 90};
-/// One merge short of the next level.
-BilliardsSetup kBeforeALevel() {
+/// One merge short of the second level, the first needing 8.
+BilliardsSetup BeforeALevel() {
     BilliardsSetup setup = kRun;
     setup.exp = 8;
     return setup;
 }
-BilliardsSetup kWithABomb() {
+BilliardsSetup WithABomb() {
     BilliardsSetup setup = kRun;
     setup.bombs = 1;
     return setup;
@@ -151,13 +151,13 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
              EXPECT_TRUE(game.WaitUntil([&] { return BilliardsCaster::Prepare().curScore > 40; }, 3));
              return atRest;
          }},
-        {"the level-up window", kBeforeALevel(),
+        {"the level-up window", BeforeALevel(),
          [](BilliardsGame& game) {
              const Shown levelUp = AfterALevelUp(game);
              game.Wait(1);
              return levelUp;
          }},
-        {"the level-up paid", kBeforeALevel(),
+        {"the level-up paid", BeforeALevel(),
          [](BilliardsGame& game) {
              Shown paid = AfterALevelUp(game);
              EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("ClaimVideo"); }, 6));
@@ -168,7 +168,7 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
              paid.coins = GameDataMgr::instance().gameData().coin();
              return paid;
          }},
-        {"a bomb waiting on the launcher, after the game lost focus", kWithABomb(),
+        {"a bomb waiting on the launcher, after the game lost focus", WithABomb(),
          [](BilliardsGame& game) {
              EXPECT_TRUE(game.WaitForShot());
              game.Tap("BombBall");
