@@ -108,7 +108,8 @@ void BilliardsMgr::SaveBallsPos() {
         caster.ballPosDatas.m_listBalls.emplace_back(ball->ballId, at.x, at.y, at.z);
     }
     caster.SaveData(curBall ? curBall->ballId : 0);
-    m_isRecordDue = false;
+    // Balls that still roll are written again where they stop.
+    m_isRecordDue = !_IsTableStill();
 }
 
 void BilliardsMgr::OnPhysicsStep() {

@@ -240,5 +240,35 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
     }
 }
 
+/// Where each ball lies, by id.
+std::vector<std::pair<int, Vec3>> Places() {
+    std::vector<std::pair<int, Vec3>> places;
+    for (const BilliardsBall* ball : TableBalls()) places.emplace_back(ball->ballId, ball->Object().LocalPosition());
+    std::ranges::sort(places, [](const auto& a, const auto& b) { return a.first < b.first; });
+    return places;
+}
+
+TEST(BilliardsKill, BallsThatRollOnAfterALevelUpComeBackWhereTheyStopped) {
+    BilliardsGame game(BeforeALevel());
+    AfterALevelUp(game);
+    const auto rolling = Places();
+    ASSERT_TRUE(game.WaitUntil(IsTableStill, 20));
+    game.Frames(2);
+    const auto stopped = Places();
+    ASSERT_EQ(rolling.size(), stopped.size());
+    game.RestartAfterKill();
+    game.WaitUntilLoaded();
+    ASSERT_TRUE(game.WaitForShot());
+    const auto back = Places();
+    ASSERT_EQ(back.size(), stopped.size());
+    float moved = 0;
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        moved = std::max(moved, glm::distance(rolling[i].second, stopped[i].second));
+        EXPECT_EQ(back[i].first, stopped[i].first);
+        EXPECT_LT(glm::distance(back[i].second, stopped[i].second), 0.05f) << back[i].first;
+    }
+    EXPECT_GT(moved, 0.5f) << "the balls rolled on after the level-up";
+}
+
 }  // namespace
 }  // namespace yard
