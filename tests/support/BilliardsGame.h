@@ -20,6 +20,8 @@ struct BilliardsSetup {
     int wildBalls = 0;
     int level = 1;
     float exp = 0;
+    int score = 0;
+    int bestScore = 0;
     /// Closes the guide that the game opens at its start.
     bool skipsGuide = true;
 };

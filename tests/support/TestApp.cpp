@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
 #include "engine/render/Display.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
 
@@ -58,9 +60,29 @@ void TestApp::Restart(double secondsAway) {
     _Start();
 }
 
+namespace {
+
+/// The save folder's files beside the preference store, by name, as they are now.
+std::map<std::filesystem::path, std::string> FilesBesidePrefs(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with("save.db")) {
+            files[entry.path()] = Files::Read(entry.path()).value_or("");
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
 void TestApp::RestartAfterKill() {
     const Prefs::Values onDisk = Prefs::All();
+    const auto filesOnDisk = FilesBesidePrefs(m_config.saveDir);
     Restart();
+    for (const auto& [file, content] : FilesBesidePrefs(m_config.saveDir)) {
+        if (!filesOnDisk.contains(file)) std::filesystem::remove(file);
+    }
+    for (const auto& [file, content] : filesOnDisk) Files::Write(file, content);
     const Prefs::Values afterQuit = Prefs::All();
     for (const auto& [key, value] : afterQuit) {
         if (!onDisk.contains(key)) Prefs::DeleteKey(key);

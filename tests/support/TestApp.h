@@ -43,7 +43,8 @@ public:
     void Wait(float seconds);
     /// Quits and starts again on the same save, with the calendar where it was plus `secondsAway`.
     virtual void Restart(double secondsAway = 0);
-    /// Starts again on the save as the last frame committed it, as after a kill: whatever the quit writes is undone.
+    /// Starts again on the save as the last frame left it, as after a kill: whatever the quit writes, to the preference
+    /// store or to any other file of the save folder, is undone.
     void RestartAfterKill();
 
     /// Entries of this run, oldest first.

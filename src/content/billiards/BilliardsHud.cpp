@@ -1,6 +1,7 @@
 #include "content/billiards/BilliardsContent.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
+#include "content/meta/MetaContent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/controls/InputField.h"
 #include "games/billiards/ui/BilliardsBallUI.h"
@@ -27,8 +28,8 @@ Text& ScorePlate(SceneObject& parent, std::string_view caption, std::string_view
 void BuildTop(BilliardsBallUI& window, SceneObject& top) {
     window.m_btnHome = kit::IconButton(top, "Home", "Home", kit::Secondary, kit::TopLeft(58, -56), 84);
     window.m_btnSetting = kit::IconButton(top, "Settings", "Settings", kit::Secondary, kit::TopRight(-58, -56), 84);
-    // Where the reward windows show their own coin counter over it.
-    window.m_txtCoin = kit::CurrencyPill(top, "Coins", "Coin", kit::Top(-108, -52), 180).amount;
+    // At its full size, where the reward windows show their own coin counter over it.
+    window.m_txtCoin = kit::CurrencyPill(FullSizeIn(top, "Currency", 52), "Coins", "Coin", {-108, 0}, 180).amount;
 
     window.m_imgExp = kit::FillBar(top, "Experience", kit::Top(0, -129), {380, 32}, kit::Gold);
     window.m_txtCurLevel = LevelMedal(top, "Level", -204, "RoundGold");
@@ -79,8 +80,9 @@ void BuildHud(SceneObject& root) {
     zone.Add<HitArea>();
     window.zone = zone.Add<BilliardsTouchZone>();
 
-    BuildTop(window, *(window.topObj = kit::Node(root, "Top")));
-    BuildBottom(window, *(window.bottomObj = kit::Node(root, "Bottom")));
+    // On a short screen the table shrinks with the height, and so does all that is laid out around it.
+    BuildTop(window, *(window.topObj = ScreenContent(root, "Top")));
+    BuildBottom(window, *(window.bottomObj = ScreenContent(root, "Bottom")));
     window.ipf = kit::Hidden(kit::TextField(root, "Tuning", "101 3.5", kit::Bottom(0, 260)));
 }
 

@@ -98,7 +98,7 @@ BilliardsSaveData BilliardsCaster::GetSaveData() {
     return fresh;
 }
 
-void BilliardsCaster::SaveData() {
+void BilliardsCaster::SaveData(int waitingBallId) {
     bsd._curBarrier = curBarrier;
     bsd._curExp = curExp;
     bsd._curLv = curLv;
@@ -106,8 +106,8 @@ void BilliardsCaster::SaveData() {
     bsd._maxScore = maxScore;
     bsd._curShootCount = curShootCount;
     bsd._lastPlayerlv = lastPlayerlv;
-    bsd._bombCount = curBombCount;
-    bsd._allRoundCount = curAllRoundCount;
+    bsd._bombCount = Saturate::Add(curBombCount, waitingBallId == BilliardConfig::bombBallId ? 1 : 0);
+    bsd._allRoundCount = Saturate::Add(curAllRoundCount, waitingBallId == BilliardConfig::wildBallId ? 1 : 0);
     bsd._ballPosDatas = ballPosDatas;
     Files::Save(FilePath(), ToJsonText(bsd));
 }

@@ -22,7 +22,9 @@ public:
     void Init();
     /// The record in the file; a missing or unreadable file gives an empty record, which is written at once.
     BilliardsSaveData GetSaveData();
-    void SaveData();
+    /// A bomb or wild ball that waits on the launcher, `waitingBallId`, is written as still held: it is spent only once
+    /// it has been shot.
+    void SaveData(int waitingBallId = 0);
     /// Starts a new run; the level, the best score and the special balls stay.
     void ResetData();
     /// The bookkeeping of one merge of two balls of `ballId`; only the merge that sends its ball to the target wins

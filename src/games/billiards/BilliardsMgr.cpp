@@ -37,6 +37,8 @@ constexpr float kJumpDelay = 1;
 constexpr float kPlaneSeconds = 3;
 constexpr int kMaxCombo = 3;
 constexpr int kMergeEffects = 4;
+/// A ball slower than this is taken to lie still.
+constexpr float kRestSpeed = 0.05f;
 
 constexpr Freeze kLauncherFreeze = Freeze::Position | Freeze::RotationX | Freeze::RotationZ;
 constexpr Freeze kBombFlightFreeze = Freeze::RotationX | Freeze::RotationZ;
@@ -101,14 +103,33 @@ void BilliardsMgr::SaveBallsPos() {
     BilliardsCaster& caster = _Caster();
     caster.ballPosDatas.m_listBalls.clear();
     for (const BilliardsBall* ball : TableBalls()) {
+        if (ball == m_flyingBall.Get()) continue;
         const Vec3 at = ball->Object().LocalPosition();
         caster.ballPosDatas.m_listBalls.emplace_back(ball->ballId, at.x, at.y, at.z);
     }
-    caster.SaveData();
+    caster.SaveData(curBall ? curBall->ballId : 0);
+    // Balls that still roll are written again where they stop.
+    m_isRecordDue = !_IsTableStill();
 }
 
 void BilliardsMgr::OnPhysicsStep() {
-    if (m_isPlaying) _Step();
+    if (!m_isPlaying) return;
+    _Step();
+    _RecordAtRest();
+}
+
+// Between shots only: the stage-clear show writes at the winning merge and is due again once the next stage begins.
+// A record with no shots left would begin a new run at the next start, so after a last shot that makes nothing the
+// record waits for a revive to give shots back; a kill then loses that shot alone.
+void BilliardsMgr::_RecordAtRest() {
+    const bool isBetweenShots = billiardsState == InitLaunch || billiardsState == WaitShoot ||
+                                billiardsState == Shoot || billiardsState == WaitLaunch;
+    if (m_isRecordDue && isBetweenShots && _Caster().ShootCount() > 0 && _IsTableStill()) SaveBallsPos();
+}
+
+bool BilliardsMgr::_IsTableStill() const {
+    return std::ranges::all_of(
+        TableBalls(), [](const BilliardsBall* ball) { return glm::length(ball->rd->Velocity()) < kRestSpeed; });
 }
 
 void BilliardsMgr::_Step() {
@@ -133,6 +154,7 @@ void BilliardsMgr::_Step() {
         case TargetDown:
             GlobalEventDispatcher::instance().dispatchEvent(GlobalEvents::e_UpdateBilliardsBallUI);
             billiardsState = InitLaunch;
+            m_isRecordDue = true;
             break;
         case InitLaunch:
             billiardsState = WaitShoot;
@@ -156,6 +178,8 @@ void BilliardsMgr::_Step() {
             curBall = nullptr;
             break;
         case BallsUp:
+            // It has gone back to the pool, which may hand it out again as a ball on the table.
+            m_flyingBall = nullptr;
             billiardsState = TargetPar;
             StartRoutine(PlayBallAni());
             break;
@@ -168,9 +192,15 @@ void BilliardsMgr::_Step() {
     }
 }
 
+// The game-over window has reckoned its coins by the levels won since the last run: recording the level now, with the
+// new run, keeps a kill after the payment from paying those levels again.
 void BilliardsMgr::_ResetRun() {
     Trace(BIEventType::PoolFail);
-    _Caster().ResetData();
+    BilliardsCaster& caster = _Caster();
+    caster.ResetData();
+    caster.lastPlayerlv = caster.curLv;
+    caster.SaveData();
+    m_isRecordDue = false;
 }
 
 // The run was reset, and reported as failed, in the step after the game-over window opened: doing it again
@@ -276,6 +306,8 @@ void BilliardsMgr::InitLaunchBall(int ballId) {
 
 void BilliardsMgr::ShootBall() {
     if (!curBall) return;
+    // The table as this shot finds it, when it has not come to rest since the last one: a kill loses this shot alone.
+    if (m_isRecordDue) SaveBallsPos();
     BilliardsCaster& caster = _Caster();
     lastShootTime = Time::PhysicsNow();
     intervalCount = 1;
@@ -292,6 +324,7 @@ void BilliardsMgr::ShootBall() {
     ball.rd->AddImpulse(force);
     VirbrateHandler::ShortVirbrate();
     curBall = nullptr;
+    m_isRecordDue = true;
 }
 
 void BilliardsMgr::CheckGameOver() {
@@ -325,6 +358,7 @@ void BilliardsMgr::GameOver(bool result) {
             BilliardsCaster& caster = _Caster();
             caster.SetShootCount(Saturate::Add(caster.ShootCount(), BilliardConfig::clearCount));
             billiardsState = InitLaunch;
+            m_isRecordDue = true;
         });
 }
 
@@ -348,12 +382,18 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
         AudioMgr::instance().PlayComboSound(combCount);
         VirbrateHandler::ShortVirbrate();
         const bool winsStage = id == targetBallId && billiardsState != Up;
-        _Caster().UpdateData(mergedId, combCount, winsStage);
+        BilliardsCaster& caster = _Caster();
+        const int level = caster.curLv;
+        caster.UpdateData(mergedId, combCount, winsStage);
+        m_isRecordDue = true;
         if (winsStage) {
             billiardsState = Up;
             HideScreen(true);
+            m_flyingBall = ball;
             MoveToTargetPos(*ball);
         }
+        // At once, before the level-up window can pay its coins: a kill may then lose a reward, never pay one twice.
+        if (winsStage || caster.curLv != level) SaveBallsPos();
     }
 }
 

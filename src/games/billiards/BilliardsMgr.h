@@ -34,6 +34,7 @@ public:
     void CheckGameOver();
     /// The answer of the revive window.
     void GameOver(bool result);
+    /// Writes the record with the balls now on the table.
     void SaveBallsPos();
     /// Gives back the gravity that the scene found. Every way out of the game comes through here.
     void ExitBilliards();
@@ -93,6 +94,9 @@ private:
     void OnAppQuit() override { SaveBallsPos(); }
 
     void _Step();
+    /// Writes the record once the table has come to rest after a change.
+    void _RecordAtRest();
+    bool _IsTableStill() const;
     void _ResetRun();
     BilliardsCaster& _Caster() const;
     Routine StateChange();
@@ -102,6 +106,10 @@ private:
 
     /// From the scene's start until the player leaves.
     bool m_isPlaying = false;
+    /// The table has changed since the record was last written.
+    bool m_isRecordDue = false;
+    /// Off the table, on its way into the target.
+    Ref<BilliardsBall> m_flyingBall;
 };
 
 }  // namespace yard

@@ -55,6 +55,11 @@ void Slide(SceneObject& panel, float y) {
     Tweens::LocalMove(panel, kUp * y, kSlideSeconds);
 }
 
+/// What a video paid must not hang on the next shot's coming to rest.
+void KeepVideoReward() {
+    if (BilliardsMgr* game = BilliardsMgr::Running()) game->SaveBallsPos();
+}
+
 bool IsWaitingToShoot() {
     const BilliardsMgr* game = BilliardsMgr::Running();
     return game && game->billiardsState == BilliardsState::WaitShoot;
@@ -154,6 +159,7 @@ void BilliardsBallUI::OnBtnBombBall() {
         caster.SetBombCount(
             Saturate::Add(caster.BombCount(), GameValueGetter::RequireInt(ValueId::kBombBallsPerVideo)));
         OnBtnBombBall();
+        KeepVideoReward();
     });
 }
 
@@ -168,6 +174,7 @@ void BilliardsBallUI::OnBtnAllRoundBall() {
             caster.SetAllRoundCount(
                 Saturate::Add(caster.AllRoundCount(), GameValueGetter::RequireInt(ValueId::kWildBallsPerVideo)));
             OnBtnAllRoundBall();
+            KeepVideoReward();
         });
 }
 
