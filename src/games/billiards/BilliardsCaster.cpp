@@ -34,6 +34,12 @@ bool MakesSense(const BallPosData& ball) {
     return isKnown && std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z);
 }
 
+void KeepDamagedCopy(const std::filesystem::path& file) {
+    const std::string kept = file.string() + ".damaged";
+    CLog::LogWarning(fmt::format("the billiards save holds a level or stage below the first; it is kept as {}", kept));
+    if (const std::optional<std::string> text = Files::Read(file)) Files::Write(kept, *text);
+}
+
 template <class Table>
 const auto* RowOrLast(const Table& table, int id) {
     return table.GetConfig(std::clamp(id, 1, std::max(table.Count(), 1)));
@@ -58,6 +64,8 @@ std::filesystem::path BilliardsCaster::FilePath() {
 void BilliardsCaster::Init() {
     const BilliardsSaveData save = GetSaveData();
     bsd = save;
+    // A fresh file holds level 0; a level or stage below the first otherwise is damage, kept as the file was.
+    if (save._curLv < 0 || (save._curShootCount > 0 && save._curBarrier < 1)) KeepDamagedCopy(FilePath());
     if (save._curShootCount > 0) {
         curBarrier = std::max(save._curBarrier, 1);
         curScore = std::max(save._curScore, 0);

@@ -72,6 +72,33 @@ TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
     EXPECT_EQ(app.Errors(), "");
 }
 
+TEST_F(BilliardsRecord, ALevelOrStageBelowTheFirstReadsAsTheFirstAndTheFileIsKeptAside) {
+    const std::string kept = BilliardsCaster::FilePath().string() + ".damaged";
+    const struct {
+        std::string_view text;
+        int stage;
+        int level;
+    } cases[] = {{R"({"_curBarrier":0,"_curLv":3,"_curScore":40,"_curShootCount":6})", 1, 3},
+                 {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", 2, 1}};
+    for (const auto& [text, stage, level] : cases) {
+        std::filesystem::remove(kept);
+        WriteFile(text);
+        GameDataMgr::instance().billiardsCaster.reset();
+        EXPECT_EQ(Caster().curBarrier, stage) << text;
+        EXPECT_EQ(Caster().curLv, level) << text;
+        EXPECT_EQ(Caster().curScore, 40) << text;
+        EXPECT_EQ(Files::Read(kept), std::string(text));
+    }
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first"), 2);
+
+    // A fresh file's level 0 is no damage.
+    std::filesystem::remove(kept);
+    std::filesystem::remove(BilliardsCaster::FilePath());
+    GameDataMgr::instance().billiardsCaster.reset();
+    EXPECT_EQ(Caster().curLv, 1);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 TEST_F(BilliardsRecord, ASavedBallThatMakesNoSenseIsSkipped) {
     WriteFile(R"({"_curShootCount":5,"_ballPosDatas":{"m_listBalls":[)"
               R"({"id":2,"x":1,"y":0.5,"z":2},{"id":999,"x":1,"y":0.5,"z":2},{"id":0,"x":0,"y":0,"z":0},)"
