@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
 #include "games/ball/BallContainer.h"
 #include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
+#include "games/ball/data/BallGlobalConfigMgr.h"
 #include "games/ball/ui/BallUI.h"
+#include "shell/widgets/TipUIItem.h"
+#include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/GuideUI.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
@@ -73,6 +78,24 @@ TEST(BallScreen, TheFirstGuideLeavesTheBallItSpeaksOfInSightOnEveryShape) {
         EXPECT_TRUE(Intersection(card, ball).IsEmpty()) << "card from " << card.min.y << " to " << card.max.y
                                                         << ", ball from " << ball.min.y << " to " << ball.max.y;
         EXPECT_GT(card.min.y, 0) << "on the screen";
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+TEST(BallScreen, TheTipAboutRoomFitsItsPanelOnEveryShape) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BallGame game({.screen = size});
+        TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip);
+        game.Wait(0.5f);
+        const std::vector<TipUIItem*> lines = TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>();
+        ASSERT_EQ(lines.size(), 1);
+        const UIRect& panel = *lines[0]->m_imgBg->Object().Get<UIRect>();
+        const Vec2 words = lines[0]->m_txtContent->PreferredSize();
+        EXPECT_LE(words.x, panel.Size().x);
+        EXPECT_LE(words.y, panel.Size().y);
+        const Rect screen{Vec2(0), Vec2(size)};
+        EXPECT_TRUE(screen.Contains(panel.ScreenBounds().min) && screen.Contains(panel.ScreenBounds().max));
         EXPECT_EQ(game.Errors(), "");
     }
 }
