@@ -330,11 +330,14 @@ Shown FromLine(std::string_view line) {
     return shown;
 }
 
-/// The activity whose screen is on top, under the how-to-play overlay that opens at every start of the ball game and
-/// billiards (the press that closes it also plays); null when none is.
+/// Open by themselves as an activity starts, and hide none of its counters: the how-to-play overlay of the ball game
+/// and billiards (the press that closes it also plays) and the building world's entry offer.
+constexpr WindowAssetName kStartOverlays[] = {WindowAssetName::GuideUI, WindowAssetName::RemoveAdsUI};
+
+/// The activity whose screen is on top, under a start overlay; null when none is.
 const RestView* ViewOnTop() {
     std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
-    if (!windows.empty() && windows.back()->windowName() == WindowAssetName::GuideUI) windows.pop_back();
+    if (!windows.empty() && std::ranges::count(kStartOverlays, windows.back()->windowName()) > 0) windows.pop_back();
     if (windows.empty()) return nullptr;
     const auto view = std::ranges::find(kRestViews, windows.back()->windowName(), &RestView::screen);
     return view == std::end(kRestViews) ? nullptr : &*view;
@@ -447,13 +450,15 @@ TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
         RestWatch watch(next);
         bool isAtRest = false;
         next.afterFrame = [&] { isAtRest = watch.IsAtRest(); };
-        ASSERT_TRUE(next.WaitUntil([&] { return isAtRest; }, kLongestRestart))
-            << "round " << round << ", " << view.name << ": never at rest after the restart; windows "
-            << Joined(next.Windows());
-        const std::string losses = Losses(shown, watch.Seen(), view.risesWithTime);
-        EXPECT_EQ(losses, "") << "round " << round << ", " << view.name << " lost what was shown at rest:";
         auto& [kills, finds] = killsAndFinds[view.name];
         ++kills;
+        if (!next.WaitUntil([&] { return isAtRest; }, kLongestRestart)) {
+            ADD_FAILURE() << "round " << round << ", " << view.name << ": never at rest after the restart; windows "
+                          << Joined(next.Windows());
+            continue;
+        }
+        const std::string losses = Losses(shown, watch.Seen(), view.risesWithTime);
+        EXPECT_EQ(losses, "") << "round " << round << ", " << view.name << " lost what was shown at rest:";
         finds += losses.empty();
     }
     std::string summary;
