@@ -4,15 +4,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <thread>
 
+#include "building/economy/GlobalOperater.h"
+#include "building/save/BuildingSaveDataGetter.h"
+#include "building/ui/BuildingMainUIPanel.h"
+#include "building/ui/BuildingTopUI.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Text.h"
+#include "games/ball/BallGameMgr.h"
+#include "games/ball/balls/Ball.h"
+#include "games/ball/ui/BallUI.h"
+#include "games/billiards/BilliardsBall.h"
+#include "games/billiards/BilliardsMgr.h"
+#include "games/billiards/ui/BilliardsBallUI.h"
+#include "games/hex/board/Chess.h"
+#include "games/hex/board/ChessSpawner.h"
+#include "games/hex/ui/HexUI.h"
+#include "shell/windows/WindowMgr.h"
+#include "support/BallGame.h"
+#include "support/BilliardsGame.h"
 #include "support/Game.h"
+#include "support/HexGame.h"
 #include "support/bots/Bot.h"
 
 namespace yard {
@@ -46,34 +67,54 @@ std::uint64_t SavedState(const fs::path& folder) {
     return std::hash<std::string>{}(state);
 }
 
+/// One line through the pipe: a single write of less than a pipe's buffer arrives whole or not at all.
+void Send(int report, std::string line) {
+    line += '\n';
+    if (line.size() > PIPE_BUF || write(report, line.data(), line.size()) != std::ssize(line)) _exit(EXIT_FAILURE);
+}
+
 /// Plays until killed, and after every saved frame sends the state that is now on disk through `report`.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, int seed, MainGameTypeDefine activity, int report) {
     Game game({.firstScene = activity}, ConfigIn(folder, seed));
-    game.afterFrame = [&] {
-        const std::uint64_t state = SavedState(folder);
-        if (write(report, &state, sizeof state) != sizeof state) _exit(EXIT_FAILURE);
-    };
+    game.afterFrame = [&] { Send(report, std::to_string(SavedState(folder))); };
     game.WaitUntilLoaded();
     for (;;) RunBot(game, 60);
 }
 
-/// The last state the child reported before it died.
-std::optional<std::uint64_t> LastReport(int report, std::chrono::milliseconds life, pid_t child) {
-    std::optional<std::uint64_t> last;
-    const auto end = std::chrono::steady_clock::now() + life;
+/// Begins the line with which a child says that it holds still until it is killed.
+constexpr std::string_view kHeld = "held ";
+/// How long a child asked to hold may play on before it comes to rest.
+constexpr auto kLongestWayToRest = std::chrono::seconds(30);
+
+/// The last line the child sent before it died. When its life is over it is killed; with a `hold` pipe it is first
+/// asked to hold still, and killed once it says so.
+std::optional<std::string> LastReport(int report, std::chrono::milliseconds life, pid_t child, int hold = -1) {
+    std::optional<std::string> last;
+    std::string pending;
+    auto end = std::chrono::steady_clock::now() + life;
+    bool isAsked = hold < 0;
     bool isKilled = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (!isKilled && left.count() <= 0) {
+        const bool isHeld = last && last->starts_with(kHeld);
+        if (!isAsked && left.count() <= 0) {
+            if (write(hold, "!", 1) != 1) ADD_FAILURE() << "the child cannot be asked to hold";
+            isAsked = true;
+            end += kLongestWayToRest;
+        } else if (!isKilled && (left.count() <= 0 || isHeld)) {
             kill(child, SIGKILL);
             isKilled = true;
         }
         pollfd waiting{.fd = report, .events = POLLIN};
-        poll(&waiting, 1, isKilled ? 1000 : static_cast<int>(std::max<long>(left.count(), 0)));
-        std::uint64_t state;
-        const ssize_t got = read(report, &state, sizeof state);
-        if (got == sizeof state) last = state;
+        if (poll(&waiting, 1, isKilled ? 1000 : static_cast<int>(std::max<long>(left.count(), 0))) < 1) continue;
+        char bytes[PIPE_BUF];
+        const ssize_t got = read(report, bytes, sizeof bytes);
         if (got == 0) return last;  // every copy of the writing end is closed: the child is dead
+        pending.append(bytes, std::max<ssize_t>(got, 0));
+        for (std::size_t newline = pending.find('\n'); newline != pending.npos; newline = pending.find('\n')) {
+            last = pending.substr(0, newline);
+            pending.erase(0, newline + 1);
+        }
     }
 }
 
@@ -107,7 +148,7 @@ std::uint64_t StateOnDisk(const fs::path& folder) {
 TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
     const TempDir folder;
     RandomSource dice(11);
-    std::uint64_t saved = StateOnDisk(folder.Path());
+    std::string saved = std::to_string(StateOnDisk(folder.Path()));
     int exact = 0;
     int justAfterASave = 0;
     for (int round = 0; round < kKills; ++round) {
@@ -127,7 +168,7 @@ TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
 
         // A kill that falls between a frame's save and its report finds one frame more than reported.
-        const std::uint64_t found = StateOnDisk(folder.Path());
+        const std::string found = std::to_string(StateOnDisk(folder.Path()));
         (found == reported.value_or(saved) ? exact : justAfterASave) += 1;
         ASSERT_FALSE(HasFailure()) << "round " << round;
 
@@ -137,12 +178,295 @@ TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
             next.Wait(1);
             ASSERT_EQ(Warnings(next), "") << "round " << round;
         }
-        saved = StateOnDisk(folder.Path());
+        saved = std::to_string(StateOnDisk(folder.Path()));
     }
     std::cout << kKills << " kills: " << exact << " found the last reported frame, " << justAfterASave
               << " one frame more\n";
     // That window is a few microseconds of a frame of milliseconds.
     EXPECT_LT(justAfterASave, kKills / 10);
+}
+
+// What the player sees at rest, which a kill must not take away.
+
+/// The numbers of an activity's heads-up display and counter strip that its save holds, and its board, by name.
+using Shown = std::map<std::string, std::string>;
+
+constexpr int kKillsAtRest = 40;
+/// The kill falls at a random moment of play, and lands on the first frame at rest after it.
+constexpr int kLongestPlayMs = 6000;
+/// At rest, nothing is in flight and what is shown and saved has not changed for this many frames.
+constexpr int kRestFrames = 30;
+/// How long a restarted game may take to come to rest before the round fails.
+constexpr float kLongestRestart = 20;
+
+template <class Window>
+const Window& OnTop(WindowAssetName name) {
+    return dynamic_cast<const Window&>(*WindowMgr::instance().Find(name));
+}
+
+std::string Joined(const auto& numbers) {
+    return fmt::format("{}", fmt::join(numbers, " "));
+}
+
+/// Sorted, so that where a ball lies after a restart does not count.
+std::string SortedIds(std::vector<int> ids) {
+    std::ranges::sort(ids);
+    return Joined(ids);
+}
+
+// Nothing in flight: the waiting ball may be let go, no ball is merging or still rolling.
+bool IsBallGameStill() {
+    const BallGameMgr& game = BallGameMgr::instance();
+    const Ball* waiting = game.currentBall();
+    if (!waiting || !waiting->canDrop() || game.isGameOver() || game.isGamePause()) return false;
+    return std::ranges::all_of(BoardBalls(), [](const Ball* ball) {
+        constexpr float kRolling = 0.05f;
+        return ball->ballState() == BallState::PlayerBall && glm::length(ball->ballRigidbody2D().Velocity()) < kRolling;
+    });
+}
+
+Shown ShownOfBallGame() {
+    const auto& hud = OnTop<BallUI>(WindowAssetName::BallUI);
+    return {{"level", hud.m_txtCurLevel->GetText()},
+            {"next level", hud.m_txtNextLevel->GetText()},
+            {"coins", hud.m_txtCoin->GetText()},
+            {"diamonds", hud.m_txtDiamond->GetText()},
+            {"score", hud.m_txtScore->GetText()},
+            {"best", hud.m_txtBestScore->GetText()},
+            {"auto-merges", hud.m_autoMerge.count->GetText()},
+            {"wild balls", hud.m_wildBall.count->GetText()},
+            {"board", SortedIds(BoardIds())},
+            {"waiting ball", std::to_string(BallGameMgr::instance().currentBall()->id())}};
+}
+
+// Nothing in flight: the next move waits to be placed, so no merge round is under way.
+bool IsHexGameStill() {
+    const ChessSpawner& spawner = ChessSpawner::instance();
+    return spawner.CanUseProp() && !spawner.IsSwapping();
+}
+
+Shown ShownOfHexGame() {
+    const auto& hud = OnTop<HexUI>(WindowAssetName::HexUI);
+    std::vector<std::string> board;
+    for (const auto& [cell, level] : CurrentHexBoard()) board.push_back(fmt::format("{}:{}", cell, level));
+    std::vector<int> move;
+    for (const Ref<Chess>& piece : ChessSpawner::instance().WaitingChess()) move.push_back(piece->LvIndex);
+    return {{"level", hud.m_txtCurLevel->GetText()},
+            {"next level", hud.m_txtNextLevel->GetText()},
+            {"coins", hud.m_txtCoin->GetText()},
+            {"diamonds", hud.m_txtDiamond->GetText()},
+            {"score", hud.m_txtScore->GetText()},
+            {"best", hud.m_txtBestScore->GetText()},
+            {"hammers", hud.m_txtHammerCnt->GetText()},
+            {"refreshes", hud.m_txtRefreshCnt->GetText()},
+            {"board", Joined(board)},
+            {"waiting move", Joined(move)}};
+}
+
+// Nothing in flight: the workers never stop, so only the screen has to be still; see `kRisesWithTime`.
+bool IsBuildingWorldStill() {
+    return true;
+}
+
+Shown ShownOfBuildingWorld() {
+    const auto& hud = OnTop<BuildingMainUIPanel>(WindowAssetName::BuildingMainUI);
+    return {{"building", std::to_string(BuildingRecord().currentBuildingID)},
+            {"coins", std::to_string(GlobalOperater::coin())},
+            {"player level", hud.topUI->textLevel->GetText()},
+            {"workers", hud._workerCntBtnComp.textLv->GetText()},
+            {"speed", hud._workerAttrBtnComp.textLv->GetText()},
+            {"earning", hud._goldEarningBtnComp.textLv->GetText()}};
+}
+
+// Nothing in flight: a ball waits to be shot, so no ball rolls and no merge is under way.
+bool IsBilliardsStill() {
+    const BilliardsMgr* game = Billiards();
+    return game && game->billiardsState == BilliardsState::WaitShoot && game->curBall;
+}
+
+Shown ShownOfBilliards() {
+    const auto& hud = OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI);
+    return {{"level", hud.m_txtCurLevel->GetText()},    {"next level", hud.m_txtNextLevel->GetText()},
+            {"coins", hud.m_txtCoin->GetText()},        {"score", hud.m_txtScore->GetText()},
+            {"best", hud.m_txtBestScore->GetText()},    {"shots", hud.shootCountTx->GetText()},
+            {"bombs", hud.m_txtIronBallCnt->GetText()}, {"wild balls", hud.m_txtWildBallCnt->GetText()},
+            {"table", SortedIds(TableIds())},           {"waiting ball", std::to_string(Billiards()->curBall->ballId)}};
+}
+
+struct RestView {
+    MainGameTypeDefine activity;
+    std::string_view name;
+    WindowAssetName screen;
+    bool (*isStill)();
+    Shown (*read)();
+    /// A number that time alone raises: it may have grown after a restart, and its save is never still.
+    std::string_view risesWithTime;
+};
+
+const RestView kRestViews[] = {
+    {MainGameTypeDefine::e_Ball2048, "ball game", WindowAssetName::BallUI, IsBallGameStill, ShownOfBallGame, ""},
+    {MainGameTypeDefine::e_Hex, "hexagon game", WindowAssetName::HexUI, IsHexGameStill, ShownOfHexGame, ""},
+    // The idle coins rise as the workers lay bricks, and the record is saved every few seconds as they work.
+    {MainGameTypeDefine::e_Home, "building world", WindowAssetName::BuildingMainUI, IsBuildingWorldStill,
+     ShownOfBuildingWorld, "coins"},
+    {MainGameTypeDefine::e_Billiard, "billiards", WindowAssetName::BilliardsBallUI, IsBilliardsStill, ShownOfBilliards,
+     ""},
+};
+
+std::string Line(const Shown& shown) {
+    std::string line;
+    for (const auto& [name, value] : shown) line += fmt::format("{}={}\t", name, value);
+    return line;
+}
+
+Shown FromLine(std::string_view line) {
+    Shown shown;
+    for (std::size_t tab = line.find('\t'); tab != line.npos; tab = line.find('\t')) {
+        const std::string_view field = line.substr(0, tab);
+        const std::size_t equals = field.find('=');
+        shown.emplace(field.substr(0, equals), field.substr(equals + 1));
+        line.remove_prefix(tab + 1);
+    }
+    return shown;
+}
+
+/// Open by themselves as an activity starts, and hide none of its counters: the how-to-play overlay of the ball game
+/// and billiards (the press that closes it also plays) and the building world's entry offer.
+constexpr WindowAssetName kStartOverlays[] = {WindowAssetName::GuideUI, WindowAssetName::RemoveAdsUI};
+
+/// The activity whose screen is on top, under a start overlay; null when none is.
+const RestView* ViewOnTop() {
+    std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
+    if (!windows.empty() && std::ranges::count(kStartOverlays, windows.back()->windowName()) > 0) windows.pop_back();
+    if (windows.empty()) return nullptr;
+    const auto view = std::ranges::find(kRestViews, windows.back()->windowName(), &RestView::screen);
+    return view == std::end(kRestViews) ? nullptr : &*view;
+}
+
+const RestView& ViewNamed(std::string_view name) {
+    return *std::ranges::find(kRestViews, name, &RestView::name);
+}
+
+/// Tells, frame by frame, whether the activity on top is at rest, and what it shows then. The bot may play its way
+/// from one activity into another.
+class RestWatch {
+public:
+    explicit RestWatch(Game& game) : m_game(game) {}
+
+    /// Call once after each frame.
+    bool IsAtRest() {
+        const RestView* view = ViewOnTop();
+        if (!view || m_game.App().IsPaused() || !view->isStill()) {
+            m_stillFrames = 0;
+            return false;
+        }
+        m_shown = view->read();
+        m_shown["activity"] = view->name;
+        Shown steady = m_shown;
+        if (view->risesWithTime.empty()) {
+            steady["save"] = std::to_string(SavedState(m_game.SaveDir()));
+        } else {
+            steady.erase(std::string(view->risesWithTime));
+        }
+        m_stillFrames = steady == m_steady ? m_stillFrames + 1 : 0;
+        m_steady = std::move(steady);
+        return m_stillFrames >= kRestFrames;
+    }
+    const Shown& Seen() const { return m_shown; }
+
+private:
+    Game& m_game;
+    Shown m_shown;
+    Shown m_steady;
+    int m_stillFrames = 0;
+};
+
+/// Plays until asked through `hold` to hold still; then, at the first frame at rest, sends what is shown through
+/// `report` and waits to be killed. Sends what is shown at every change of it at rest, too.
+[[noreturn]] void PlayUntilKilledAtRest(const fs::path& folder, int seed, const RestView& start, int report, int hold) {
+    Game game({.firstScene = start.activity}, ConfigIn(folder, seed));
+    RestWatch watch(game);
+    std::string sent;
+    game.afterFrame = [&] {
+        if (!watch.IsAtRest()) return;
+        pollfd asked{.fd = hold, .events = POLLIN};
+        const bool isAsked = poll(&asked, 1, 0) == 1;
+        const std::string line = Line(watch.Seen());
+        if (isAsked) {
+            Send(report, std::string(kHeld) + line);
+            for (;;) pause();
+        }
+        if (line != sent) Send(report, sent = line);
+    };
+    game.WaitUntilLoaded();
+    for (;;) RunBot(game, 60);
+}
+
+/// What differs, one line each; a number that rises with time may only have grown.
+std::string Losses(const Shown& shown, const Shown& found, std::string_view risesWithTime) {
+    std::string losses;
+    for (const auto& [name, value] : shown) {
+        const auto other = found.find(name);
+        const std::string now = other == found.end() ? "(nothing)" : other->second;
+        const bool isKept = name == risesWithTime ? std::stoll(now) >= std::stoll(value) : now == value;
+        if (!isKept) losses += fmt::format("\n  {}: shown \"{}\", found \"{}\"", name, value, now);
+    }
+    return losses;
+}
+
+TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
+    const TempDir folder;
+    RandomSource dice(23);
+    std::map<std::string_view, std::pair<int, int>> killsAndFinds;
+    for (int round = 0; round < kKillsAtRest; ++round) {
+        const RestView& start = kRestViews[round % std::size(kRestViews)];
+        int report[2];
+        int hold[2];
+        ASSERT_EQ(pipe(report), 0);
+        ASSERT_EQ(pipe(hold), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            close(hold[1]);
+            PlayUntilKilledAtRest(folder.Path(), round + 1, start, report[1], hold[0]);
+        }
+        close(report[1]);
+        close(hold[0]);
+        const auto reported =
+            LastReport(report[0], std::chrono::milliseconds(dice.Int(0, kLongestPlayMs)), child, hold[1]);
+        close(report[0]);
+        close(hold[1]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
+        ASSERT_TRUE(reported && reported->starts_with(kHeld))
+            << "round " << round << ", from the " << start.name << ": the game never came to rest";
+
+        // The kill may land in another activity than the one the round began in; the player starts that one again.
+        const Shown shown = FromLine(reported->substr(kHeld.size()));
+        const RestView& view = ViewNamed(shown.at("activity"));
+        Game next({.firstScene = view.activity}, ConfigIn(folder.Path(), 1));
+        next.WaitUntilLoaded();
+        RestWatch watch(next);
+        bool isAtRest = false;
+        next.afterFrame = [&] { isAtRest = watch.IsAtRest(); };
+        auto& [kills, finds] = killsAndFinds[view.name];
+        ++kills;
+        if (!next.WaitUntil([&] { return isAtRest; }, kLongestRestart)) {
+            ADD_FAILURE() << "round " << round << ", " << view.name << ": never at rest after the restart; windows "
+                          << Joined(next.Windows());
+            continue;
+        }
+        const std::string losses = Losses(shown, watch.Seen(), view.risesWithTime);
+        EXPECT_EQ(losses, "") << "round " << round << ", " << view.name << " lost what was shown at rest:";
+        finds += losses.empty();
+    }
+    std::string summary;
+    for (const auto& [name, counts] : killsAndFinds) {
+        summary +=
+            fmt::format("{}{}: {} kills, {} found all", summary.empty() ? "" : "; ", name, counts.first, counts.second);
+    }
+    std::cout << kKillsAtRest << " kills at rest: " << summary << '\n';
 }
 
 }  // namespace
