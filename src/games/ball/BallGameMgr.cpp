@@ -1,10 +1,12 @@
 #include "games/ball/BallGameMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/StringEx.h"
 #include "engine/animation/Tween.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Time.h"
@@ -80,6 +82,22 @@ void BallGameMgr::OnFrame() {
     if (m_mayShowRoomTip && !_IsInFront()) {
         TipUIMgr::instance().Withdraw(BallGlobalConfigMgr::NoRoomTip);
         m_mayShowRoomTip = false;
+    }
+    _SaveBoardOnceStill();
+}
+
+// The board is written at every change, where its balls were then: a dropped ball still falling, a merged one where
+// the pair met. Written again where they stop, a kill brings back the board that was seen, not one that falls anew.
+void BallGameMgr::_SaveBoardOnceStill() {
+    constexpr float kRestSpeed = 0.05f;
+    const std::vector<Ref<Ball>> balls = BallContainerCtrller::instance().BallsInTube();
+    const bool isStill = std::ranges::all_of(balls, [](const Ref<Ball>& ball) {
+        return !ball || (!ball->mergingFlag() && glm::length(ball->ballRigidbody2D().Velocity()) < kRestSpeed);
+    });
+    if (!isStill) {
+        m_isBoardMoving = true;
+    } else if (m_isBoardMoving && SaveRestingBoard()) {
+        m_isBoardMoving = false;
     }
 }
 
@@ -356,9 +374,11 @@ Vec3 BallGameMgr::GetLeftGameItemPos() const {
             dropPoint.z};
 }
 
-void BallGameMgr::SaveRestingBoard() const {
+bool BallGameMgr::SaveRestingBoard() const {
     const bool hasBegun = BallContainerCtrller::instance().cameraAnimDistance() > 0;
-    if (hasBegun && !m_isGamePause && !m_restore.IsPending()) BallGamDataMgr::instance().SaveBallList();
+    if (!hasBegun || m_isGamePause || m_restore.IsPending()) return false;
+    BallGamDataMgr::instance().SaveBallList();
+    return true;
 }
 
 void BallGameMgr::Exit() {

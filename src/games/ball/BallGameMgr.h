@@ -38,8 +38,9 @@ public:
     void UseAutoMerge();
     /// Where the wild ball's button is in the world.
     Vec3 GetLeftGameItemPos() const;
-    /// Writes where the balls are now, unless the board is being rebuilt or is falling between the tubes.
-    void SaveRestingBoard() const;
+    /// Writes where the balls are now, unless the board is being rebuilt or is falling between the tubes; answers
+    /// whether it did.
+    bool SaveRestingBoard() const;
     /// Closes the game's screen; the caller then opens another scene.
     void Exit();
 
@@ -70,6 +71,7 @@ private:
     void _RefuseDrop();
     /// No window covers the game's own screen and a run is under way.
     bool _IsInFront() const;
+    void _SaveBoardOnceStill();
     void OnMergerBall(const Args& param);
     void _ReachTarget(Ball& ball);
     void OnBallGameLevelUp();
@@ -86,6 +88,7 @@ private:
     float m_lastRefusalTip = -1000;
     /// The tip about room may still be on the screen.
     bool m_mayShowRoomTip = false;
+    bool m_isBoardMoving = false;
     TaskHandle m_spawnCall;
     TaskHandle m_restore;
     TaskHandle m_revive;

@@ -108,5 +108,35 @@ TEST(BallSave, TheBoardAndTheWaitingBallComeBackAfterAQuit) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+/// Each ball on the board, by number and then by place.
+std::vector<std::pair<int, Vec2>> Places() {
+    std::vector<std::pair<int, Vec2>> places;
+    for (const Ball* ball : BoardBalls()) places.emplace_back(ball->id(), Vec2(ball->Object().LocalPosition()));
+    std::ranges::sort(places, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.x, a.second.y) < std::tie(b.first, b.second.x, b.second.y);
+    });
+    return places;
+}
+
+TEST(BallSave, AfterAKillTheBoardComesBackWhereItsBallsCameToRest) {
+    BallGame game({.board = {{3, {-2, 0.4f}}, {5, {2, 0.5f}}}, .next = 4});
+    game.Wait(2);
+    ASSERT_TRUE(game.WaitForBall());
+    // It joins the board as it is let go, high above where it comes to rest.
+    game.DropAt(0);
+    game.Wait(4);
+    const auto before = Places();
+    game.RestartAfterKill();
+    game.WaitUntilLoaded();
+    ASSERT_TRUE(game.WaitForBall());
+    const auto after = Places();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].first, before[i].first);
+        EXPECT_LT(glm::distance(after[i].second, before[i].second), 0.05f) << "the ball of " << before[i].first;
+    }
+    EXPECT_EQ(game.Errors(), "");
+}
+
 }  // namespace
 }  // namespace yard
