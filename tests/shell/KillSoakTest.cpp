@@ -278,19 +278,29 @@ Shown ShownOfBuildingWorld() {
             {"earning", hud._goldEarningBtnComp.textLv->GetText()}};
 }
 
-// Nothing in flight: a ball waits to be shot, so no ball rolls and no merge is under way.
+// Nothing in flight: a ball waits to be shot and no ball on the table still rolls. The launcher is loaded again while
+// the last shot's balls roll on, which a player sees.
 bool IsBilliardsStill() {
     const BilliardsMgr* game = Billiards();
-    return game && game->billiardsState == BilliardsState::WaitShoot && game->curBall;
+    if (!game || game->billiardsState != BilliardsState::WaitShoot || !game->curBall) return false;
+    return std::ranges::all_of(TableBalls(), [](const BilliardsBall* ball) {
+        constexpr float kRolling = 0.05f;
+        return glm::length(ball->rd->Velocity()) < kRolling;
+    });
 }
 
+/// The plain ball on the launcher is drawn anew at every start: the save file holds no such field.
 Shown ShownOfBilliards() {
     const auto& hud = OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI);
-    return {{"level", hud.m_txtCurLevel->GetText()},    {"next level", hud.m_txtNextLevel->GetText()},
-            {"coins", hud.m_txtCoin->GetText()},        {"score", hud.m_txtScore->GetText()},
-            {"best", hud.m_txtBestScore->GetText()},    {"shots", hud.shootCountTx->GetText()},
-            {"bombs", hud.m_txtIronBallCnt->GetText()}, {"wild balls", hud.m_txtWildBallCnt->GetText()},
-            {"table", SortedIds(TableIds())},           {"waiting ball", std::to_string(Billiards()->curBall->ballId)}};
+    return {{"level", hud.m_txtCurLevel->GetText()},
+            {"next level", hud.m_txtNextLevel->GetText()},
+            {"coins", hud.m_txtCoin->GetText()},
+            {"score", hud.m_txtScore->GetText()},
+            {"best", hud.m_txtBestScore->GetText()},
+            {"shots", hud.shootCountTx->GetText()},
+            {"bombs", hud.m_txtIronBallCnt->GetText()},
+            {"wild balls", hud.m_txtWildBallCnt->GetText()},
+            {"table", SortedIds(TableIds())}};
 }
 
 struct RestView {
