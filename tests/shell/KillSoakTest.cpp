@@ -214,29 +214,37 @@ std::string SortedIds(std::vector<int> ids) {
     return Joined(ids);
 }
 
+/// Slower than this, a ball is seen to lie still.
+constexpr float kRolling = 0.05f;
+
+/// The counters that every merge game's heads-up display shows, with those of its own.
+template <class Hud>
+Shown Counters(const Hud& hud, Shown own) {
+    own.insert({{"level", hud.m_txtCurLevel->GetText()},
+                {"next level", hud.m_txtNextLevel->GetText()},
+                {"coins", hud.m_txtCoin->GetText()},
+                {"score", hud.m_txtScore->GetText()},
+                {"best", hud.m_txtBestScore->GetText()}});
+    return own;
+}
+
 // Nothing in flight: the waiting ball may be let go, no ball is merging or still rolling.
 bool IsBallGameStill() {
     const BallGameMgr& game = BallGameMgr::instance();
     const Ball* waiting = game.currentBall();
     if (!waiting || !waiting->canDrop() || game.isGameOver() || game.isGamePause()) return false;
     return std::ranges::all_of(BoardBalls(), [](const Ball* ball) {
-        constexpr float kRolling = 0.05f;
         return ball->ballState() == BallState::PlayerBall && glm::length(ball->ballRigidbody2D().Velocity()) < kRolling;
     });
 }
 
 Shown ShownOfBallGame() {
     const auto& hud = OnTop<BallUI>(WindowAssetName::BallUI);
-    return {{"level", hud.m_txtCurLevel->GetText()},
-            {"next level", hud.m_txtNextLevel->GetText()},
-            {"coins", hud.m_txtCoin->GetText()},
-            {"diamonds", hud.m_txtDiamond->GetText()},
-            {"score", hud.m_txtScore->GetText()},
-            {"best", hud.m_txtBestScore->GetText()},
-            {"auto-merges", hud.m_autoMerge.count->GetText()},
-            {"wild balls", hud.m_wildBall.count->GetText()},
-            {"board", SortedIds(BoardIds())},
-            {"waiting ball", std::to_string(BallGameMgr::instance().currentBall()->id())}};
+    return Counters(hud, {{"diamonds", hud.m_txtDiamond->GetText()},
+                          {"auto-merges", hud.m_autoMerge.count->GetText()},
+                          {"wild balls", hud.m_wildBall.count->GetText()},
+                          {"board", SortedIds(BoardIds())},
+                          {"waiting ball", std::to_string(BallGameMgr::instance().currentBall()->id())}});
 }
 
 // Nothing in flight: the next move waits to be placed, so no merge round is under way.
@@ -251,16 +259,11 @@ Shown ShownOfHexGame() {
     for (const auto& [cell, level] : CurrentHexBoard()) board.push_back(fmt::format("{}:{}", cell, level));
     std::vector<int> move;
     for (const Ref<Chess>& piece : ChessSpawner::instance().WaitingChess()) move.push_back(piece->LvIndex);
-    return {{"level", hud.m_txtCurLevel->GetText()},
-            {"next level", hud.m_txtNextLevel->GetText()},
-            {"coins", hud.m_txtCoin->GetText()},
-            {"diamonds", hud.m_txtDiamond->GetText()},
-            {"score", hud.m_txtScore->GetText()},
-            {"best", hud.m_txtBestScore->GetText()},
-            {"hammers", hud.m_txtHammerCnt->GetText()},
-            {"refreshes", hud.m_txtRefreshCnt->GetText()},
-            {"board", Joined(board)},
-            {"waiting move", Joined(move)}};
+    return Counters(hud, {{"diamonds", hud.m_txtDiamond->GetText()},
+                          {"hammers", hud.m_txtHammerCnt->GetText()},
+                          {"refreshes", hud.m_txtRefreshCnt->GetText()},
+                          {"board", Joined(board)},
+                          {"waiting move", Joined(move)}});
 }
 
 // Nothing in flight: the workers never stop, so only the screen has to be still; see `kRisesWithTime`.
@@ -283,24 +286,17 @@ Shown ShownOfBuildingWorld() {
 bool IsBilliardsStill() {
     const BilliardsMgr* game = Billiards();
     if (!game || game->billiardsState != BilliardsState::WaitShoot || !game->curBall) return false;
-    return std::ranges::all_of(TableBalls(), [](const BilliardsBall* ball) {
-        constexpr float kRolling = 0.05f;
-        return glm::length(ball->rd->Velocity()) < kRolling;
-    });
+    return std::ranges::all_of(TableBalls(),
+                               [](const BilliardsBall* ball) { return glm::length(ball->rd->Velocity()) < kRolling; });
 }
 
 /// The plain ball on the launcher is drawn anew at every start: the save file holds no such field.
 Shown ShownOfBilliards() {
     const auto& hud = OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI);
-    return {{"level", hud.m_txtCurLevel->GetText()},
-            {"next level", hud.m_txtNextLevel->GetText()},
-            {"coins", hud.m_txtCoin->GetText()},
-            {"score", hud.m_txtScore->GetText()},
-            {"best", hud.m_txtBestScore->GetText()},
-            {"shots", hud.shootCountTx->GetText()},
-            {"bombs", hud.m_txtIronBallCnt->GetText()},
-            {"wild balls", hud.m_txtWildBallCnt->GetText()},
-            {"table", SortedIds(TableIds())}};
+    return Counters(hud, {{"shots", hud.shootCountTx->GetText()},
+                          {"bombs", hud.m_txtIronBallCnt->GetText()},
+                          {"wild balls", hud.m_txtWildBallCnt->GetText()},
+                          {"table", SortedIds(TableIds())}});
 }
 
 struct RestView {
