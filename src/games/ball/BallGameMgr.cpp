@@ -87,18 +87,23 @@ void BallGameMgr::OnFrame() {
 }
 
 // The board is written at every change, where its balls were then: a dropped ball still falling, a merged one where
-// the pair met. Written again where they stop, a kill brings back the board that was seen, not one that falls anew.
+// the pair met. Written again where they settle, and as they creep on, a kill brings back the board that was seen, not
+// one that falls anew.
 void BallGameMgr::_SaveBoardOnceStill() {
     constexpr float kRestSpeed = 0.05f;
-    const std::vector<Ref<Ball>> balls = BallContainerCtrller::instance().BallsInTube();
-    const bool isStill = std::ranges::all_of(balls, [](const Ref<Ball>& ball) {
-        return !ball || (!ball->mergingFlag() && glm::length(ball->ballRigidbody2D().Velocity()) < kRestSpeed);
-    });
-    if (!isStill) {
-        m_isBoardMoving = true;
-    } else if (m_isBoardMoving && SaveRestingBoard()) {
-        m_isBoardMoving = false;
+    /// More than the record's rounding, less than a ball creeping on for a second moves.
+    constexpr float kDrift = 0.005f;
+    std::vector<Vec2> places;
+    for (const Ref<Ball>& ball : BallContainerCtrller::instance().BallsInTube()) {
+        if (!ball) continue;
+        if (ball->mergingFlag() || glm::length(ball->ballRigidbody2D().Velocity()) >= kRestSpeed) return;
+        places.emplace_back(ball->Object().LocalPosition());
     }
+    const bool hasMoved = places.size() != m_writtenPlaces.size() ||
+                          !std::ranges::equal(places, m_writtenPlaces, [](Vec2 place, Vec2 written) {
+                              return glm::distance(place, written) <= kDrift;
+                          });
+    if (hasMoved && SaveRestingBoard()) m_writtenPlaces = std::move(places);
 }
 
 void BallGameMgr::InitGame() {

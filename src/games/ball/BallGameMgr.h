@@ -1,6 +1,8 @@
 // The ball scene's game loop: the waiting ball, the drop, merges, the stage's end and the run's end.
 #pragma once
 
+#include <vector>
+
 #include "core/access/InstanceGetter.h"
 #include "core/events/Args.h"
 #include "engine/scene/SceneObject.h"
@@ -88,7 +90,8 @@ private:
     float m_lastRefusalTip = -1000;
     /// The tip about room may still be on the screen.
     bool m_mayShowRoomTip = false;
-    bool m_isBoardMoving = false;
+    /// Where the balls were when the board was last written at rest.
+    std::vector<Vec2> m_writtenPlaces;
     TaskHandle m_spawnCall;
     TaskHandle m_restore;
     TaskHandle m_revive;

@@ -6,6 +6,7 @@
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
+#include "support/bots/Bot.h"
 
 namespace yard {
 namespace {
@@ -118,24 +119,43 @@ std::vector<std::pair<int, Vec2>> Places() {
     return places;
 }
 
-TEST(BallSave, AfterAKillTheBoardComesBackWhereItsBallsCameToRest) {
-    BallGame game({.board = {{3, {-2, 0.4f}}, {5, {2, 0.5f}}}, .next = 4});
-    game.Wait(2);
-    ASSERT_TRUE(game.WaitForBall());
-    // It joins the board as it is let go, high above where it comes to rest.
-    game.DropAt(0);
-    game.Wait(4);
+/// Kills the game once its board has stood still, and expects the next start to put every ball back where it lay,
+/// give or take its settling on the floor.
+void ExpectTheBoardBackAfterAKill(Game& game) {
     const auto before = Places();
     game.RestartAfterKill();
     game.WaitUntilLoaded();
-    ASSERT_TRUE(game.WaitForBall());
+    ASSERT_TRUE(game.WaitUntil([] { return BallGameMgr::instance().currentBall() != nullptr; }));
     const auto after = Places();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(after[i].first, before[i].first);
-        EXPECT_LT(glm::distance(after[i].second, before[i].second), 0.05f) << "the ball of " << before[i].first;
+        EXPECT_LT(glm::distance(after[i].second, before[i].second), 0.015f) << "the ball of " << before[i].first;
     }
     EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BallSave, AfterAKillTheBoardComesBackWhereItsBallsCameToRest) {
+    {
+        BallGame game({.board = {{3, {-2, 0.4f}}, {5, {2, 0.5f}}}, .next = 4});
+        game.Wait(2);
+        ASSERT_TRUE(game.WaitForBall());
+        // It joins the board as it is let go, high above where it comes to rest.
+        game.DropAt(0);
+        game.Wait(4);
+        ExpectTheBoardBackAfterAKill(game);
+    }
+    {
+        // A board that play built, some of whose balls creep on for seconds after they have all but stopped.
+        AppConfig config = TestApp::DefaultConfig();
+        config.seed = 3;
+        Game game({.firstScene = MainGameTypeDefine::e_Ball2048}, config);
+        game.WaitUntilLoaded();
+        RunBot(game, 40);
+        game.Wait(4);
+        ASSERT_EQ(game.Windows().back(), "BallUI");
+        ExpectTheBoardBackAfterAKill(game);
+    }
 }
 
 }  // namespace
