@@ -23,6 +23,7 @@
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/ui/BallUI.h"
+#include "games/billiards/BilliardConfig.h"
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsMgr.h"
 #include "games/billiards/ui/BilliardsBallUI.h"
@@ -217,6 +218,11 @@ std::string SortedIds(std::vector<int> ids) {
 /// Slower than this, a ball is seen to lie still.
 constexpr float kRolling = 0.05f;
 
+/// A counter that is hidden, as one with nothing to count is in favour of a video badge, shows nothing.
+std::string Seen(const Text& counter) {
+    return counter.Object().IsActiveInScene() ? counter.GetText() : "";
+}
+
 /// The counters that every merge game's heads-up display shows, with those of its own.
 template <class Hud>
 Shown Counters(const Hud& hud, Shown own) {
@@ -241,8 +247,8 @@ bool IsBallGameStill() {
 Shown ShownOfBallGame() {
     const auto& hud = OnTop<BallUI>(WindowAssetName::BallUI);
     return Counters(hud, {{"diamonds", hud.m_txtDiamond->GetText()},
-                          {"auto-merges", hud.m_autoMerge.count->GetText()},
-                          {"wild balls", hud.m_wildBall.count->GetText()},
+                          {"auto-merges", Seen(*hud.m_autoMerge.count)},
+                          {"wild balls", Seen(*hud.m_wildBall.count)},
                           {"board", SortedIds(BoardIds())},
                           {"waiting ball", std::to_string(BallGameMgr::instance().currentBall()->id())}});
 }
@@ -260,8 +266,8 @@ Shown ShownOfHexGame() {
     std::vector<int> move;
     for (const Ref<Chess>& piece : ChessSpawner::instance().WaitingChess()) move.push_back(piece->LvIndex);
     return Counters(hud, {{"diamonds", hud.m_txtDiamond->GetText()},
-                          {"hammers", hud.m_txtHammerCnt->GetText()},
-                          {"refreshes", hud.m_txtRefreshCnt->GetText()},
+                          {"hammers", Seen(*hud.m_txtHammerCnt)},
+                          {"refreshes", Seen(*hud.m_txtRefreshCnt)},
                           {"board", Joined(board)},
                           {"waiting move", Joined(move)}});
 }
@@ -290,12 +296,18 @@ bool IsBilliardsStill() {
                                [](const BilliardsBall* ball) { return glm::length(ball->rd->Velocity()) < kRolling; });
 }
 
+/// A special ball on the launcher is still the player's, and counts as held again after a restart.
+std::string SpecialsHeld(const Text& counter, int specialId) {
+    const int held = counter.Object().IsActiveInScene() ? std::stoi(counter.GetText().substr(1)) : 0;
+    return std::to_string(held + (Billiards()->curBall->ballId == specialId ? 1 : 0));
+}
+
 /// The plain ball on the launcher is drawn anew at every start: the save file holds no such field.
 Shown ShownOfBilliards() {
     const auto& hud = OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI);
     return Counters(hud, {{"shots", hud.shootCountTx->GetText()},
-                          {"bombs", hud.m_txtIronBallCnt->GetText()},
-                          {"wild balls", hud.m_txtWildBallCnt->GetText()},
+                          {"bombs", SpecialsHeld(*hud.m_txtIronBallCnt, BilliardConfig::bombBallId)},
+                          {"wild balls", SpecialsHeld(*hud.m_txtWildBallCnt, BilliardConfig::wildBallId)},
                           {"table", SortedIds(TableIds())}});
 }
 
