@@ -94,8 +94,9 @@ void BallGameMgr::_SaveBoardOnceStill() {
     /// More than the record's rounding, less than a ball creeping on for a second moves.
     constexpr float kDrift = 0.005f;
     std::vector<Vec2> places;
-    for (const Ref<Ball>& ball : BallContainerCtrller::instance().BallsInTube()) {
-        if (!ball) continue;
+    // The balls that the board's record holds.
+    for (const Ref<Ball>& ball : BallGamDataMgr::instance().listBalls()) {
+        if (!ball || !ball->balldata()) continue;
         if (ball->mergingFlag() || glm::length(ball->ballRigidbody2D().Velocity()) >= kRestSpeed) return;
         places.emplace_back(ball->Object().LocalPosition());
     }
