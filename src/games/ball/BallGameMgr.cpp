@@ -160,7 +160,7 @@ Ball* BallGameMgr::_RestoreBall(const BallGameRecordData& entry) const {
     const float height = Tube().m_ballRoot->LocalToWorld(place).y;
     const bool isInTube = std::abs(*x) < DropBallCtrller::m_width && height < SpawnRoot().Position().y &&
                           height > Tube().m_lockBallRoot->Position().y;
-    Ball* ball = isInTube ? BallSpawner::instance().SpawnPlayerBall(entry.id, place) : nullptr;
+    Ball* ball = isInTube ? BallSpawner::instance().SpawnPlayerBall(entry.id, place, entry.model) : nullptr;
     if (ball) ball->SetBallState(BallState::PlayerBall);
     return ball;
 }

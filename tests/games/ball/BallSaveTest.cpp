@@ -158,5 +158,27 @@ TEST(BallSave, AfterAKillTheBoardComesBackWhereItsBallsCameToRest) {
     }
 }
 
+TEST(BallSave, BallsCarriedOnFromAnEarlierStageKeepTheirSizeAfterAKill) {
+    // From a target of 12 on, a stage's target decides the sizes of the balls made in it.
+    BallGame game({.board = {{9, {-2, 0.5f}}, {10, {0, 0.55f}}, {11, {2, 0.6f}}}, .prefs = {{"lockBallCfgId", 5}}});
+    ASSERT_TRUE(game.WaitForBall());
+    game.Wait(2);
+    // The stage moves on without making its balls again, as the tubes' hand-over does.
+    BallGamDataMgr::instance().setLockBallConfigId(6);
+    BallGamDataMgr::instance().SaveBallList();
+    game.Frames();
+    std::map<int, float> sizes;
+    for (const Ball* ball : BoardBalls()) sizes[ball->id()] = ball->radius();
+    ASSERT_EQ(sizes.size(), 3);
+
+    game.RestartAfterKill();
+    game.WaitUntilLoaded();
+    ASSERT_TRUE(game.WaitForBall());
+    std::map<int, float> restored;
+    for (const Ball* ball : BoardBalls()) restored[ball->id()] = ball->radius();
+    EXPECT_EQ(restored, sizes);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 }  // namespace
 }  // namespace yard

@@ -47,6 +47,7 @@ public:
     bool IsSpecial() const;
     Color EffectColor() const;
     float radius() const { return RadiusOfModel(m_modelId); }
+    int modelId() const { return m_modelId; }
     CircleCollider2D& circleCollider() const { return *m_circleCollider2D; }
     Body2D& ballRigidbody2D() const { return *m_rigidbody2D; }
     MeshRenderer& meshRender() const { return *m_render; }

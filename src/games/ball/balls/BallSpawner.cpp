@@ -124,9 +124,13 @@ Ball* BallSpawner::SpawnNewBall(int ballId) {
     return _Spawn(ballId, {spawnRoot, Vec3(0), BallGlobalConfigMgr::SpawnedBall_Tag});
 }
 
-Ball* BallSpawner::SpawnPlayerBall(int ballId, Vec3 pos) {
+Ball* BallSpawner::SpawnPlayerBall(int ballId, Vec3 pos, std::optional<int> modelId) {
     SceneObject& ballRoot = *BallContainerCtrller::instance().curBallContainer().m_ballRoot;
-    return _Spawn(ballId, {ballRoot, pos, BallGlobalConfigMgr::PlayerBall_Tag});
+    const Destination destination{ballRoot, pos, BallGlobalConfigMgr::PlayerBall_Tag};
+    if (modelId && !IsSpecialBall(ballId) && m_dicBallPrefab.contains(*modelId)) {
+        return _SpawnBall(ballId, *modelId, destination);
+    }
+    return _Spawn(ballId, destination);
 }
 
 Ball* BallSpawner::SpawnLockBall(int ballId, SceneObject& parent) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "core/access/SingletonMono.h"
@@ -35,8 +36,9 @@ public:
 
     Ball* SpawnNewBall() { return SpawnNewBall(ChooseBallId()); }
     Ball* SpawnNewBall(int ballId);
-    /// `pos` is measured from the tube's ball root.
-    Ball* SpawnPlayerBall(int ballId, Vec3 pos);
+    /// `pos` is measured from the tube's ball root; `modelId`, when it names a template, is made instead of the one
+    /// that the ball's number has in this stage.
+    Ball* SpawnPlayerBall(int ballId, Vec3 pos, std::optional<int> modelId = {});
     Ball* SpawnLockBall(int ballId, SceneObject& parent);
 
     BallGameSpawnState spawnState() const { return m_spawnState; }

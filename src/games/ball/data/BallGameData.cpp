@@ -6,10 +6,11 @@
 #include "core/io/StoredText.h"
 #include "engine/system/Log.h"
 #include "games/ball/balls/Ball.h"
+#include "games/ball/balls/BallSpawner.h"
 
 namespace yard {
 
-BOOST_DESCRIBE_STRUCT(BallGameRecordData, (), (id, x, y, hasPlane))
+BOOST_DESCRIBE_STRUCT(BallGameRecordData, (), (id, x, y, hasPlane, model))
 BOOST_DESCRIBE_STRUCT(BallRecord, (), (m_listBalls))
 
 namespace {
@@ -35,8 +36,12 @@ BallRecord ReadBoard(const std::string& text) {
 
 }  // namespace
 
-BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPlane)
-    : id(ballId), x(CoordinateText(position.x)), y(CoordinateText(position.y)), hasPlane(carriesPlane) {}
+BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPlane, std::optional<int> modelId)
+    : id(ballId),
+      x(CoordinateText(position.x)),
+      y(CoordinateText(position.y)),
+      hasPlane(carriesPlane),
+      model(modelId) {}
 
 bool BallGameData::ReadFromLocal() {
     for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty, &m_startLevel}) value->LoadOrdinal();
@@ -57,7 +62,10 @@ void BallGameData::SaveBallList(const std::vector<Ref<Ball>>& balls) {
     m_ballRecord.m_listBalls.clear();
     for (const Ref<Ball>& ball : balls) {
         if (!ball || !ball->balldata()) continue;
-        m_ballRecord.m_listBalls.emplace_back(ball->id(), ball->Object().LocalPosition(), ball->hasPlane());
+        const int model = ball->modelId();
+        m_ballRecord.m_listBalls.emplace_back(
+            ball->id(), ball->Object().LocalPosition(), ball->hasPlane(),
+            model != BallSpawner::ModelOf(ball->id()) ? std::optional(model) : std::nullopt);
     }
     Prefs::SetString(kBallListKey, ToJsonText(m_ballRecord));
 }

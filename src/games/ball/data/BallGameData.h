@@ -2,6 +2,8 @@
 #pragma once
 
 #include <boost/describe/enum.hpp>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,15 @@ BOOST_DEFINE_ENUM_CLASS(PlaneType2048, None, Normal, Warning)
 /// One ball of the stored board; its place is measured from its tube's ball root.
 struct BallGameRecordData {
     BallGameRecordData() = default;
-    BallGameRecordData(int ballId, Vec2 position, bool carriesPlane);
+    BallGameRecordData(int ballId, Vec2 position, bool carriesPlane, std::optional<int> modelId = {});
 
     int id = 0;
     std::string x;
     std::string y;
     int hasPlane = 0;
+    /// The template the ball was made from, where a ball of its number would be made from another now: a stage's
+    /// target decides the sizes of the balls made in it, and the balls carried into the next stage keep theirs.
+    std::optional<int> model;
 };
 
 struct BallRecord {
