@@ -93,18 +93,22 @@ void BallGameMgr::_SaveBoardOnceStill() {
     constexpr float kRestSpeed = 0.05f;
     /// More than the record's rounding, less than a ball creeping on for a second moves.
     constexpr float kDrift = 0.005f;
-    std::vector<Vec2> places;
-    // The balls that the board's record holds.
+    // The balls that the board's record holds; nothing is built while they lie where they were written.
+    const auto isOnBoard = [](const Ref<Ball>& ball) { return ball && ball->balldata(); };
+    std::size_t index = 0;
+    bool hasMoved = false;
     for (const Ref<Ball>& ball : BallGamDataMgr::instance().listBalls()) {
-        if (!ball || !ball->balldata()) continue;
+        if (!isOnBoard(ball)) continue;
         if (ball->mergingFlag() || glm::length(ball->ballRigidbody2D().Velocity()) >= kRestSpeed) return;
-        places.emplace_back(ball->Object().LocalPosition());
+        const Vec2 place(ball->Object().LocalPosition());
+        hasMoved = hasMoved || index >= m_writtenPlaces.size() || glm::distance(place, m_writtenPlaces[index]) > kDrift;
+        ++index;
     }
-    const bool hasMoved = places.size() != m_writtenPlaces.size() ||
-                          !std::ranges::equal(places, m_writtenPlaces, [](Vec2 place, Vec2 written) {
-                              return glm::distance(place, written) <= kDrift;
-                          });
-    if (hasMoved && SaveRestingBoard()) m_writtenPlaces = std::move(places);
+    if ((!hasMoved && index == m_writtenPlaces.size()) || !SaveRestingBoard()) return;
+    m_writtenPlaces.clear();
+    for (const Ref<Ball>& ball : BallGamDataMgr::instance().listBalls()) {
+        if (isOnBoard(ball)) m_writtenPlaces.emplace_back(ball->Object().LocalPosition());
+    }
 }
 
 void BallGameMgr::InitGame() {
