@@ -20,6 +20,7 @@
 #include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Text.h"
+#include "gamedata/GameDataMgr.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/ui/BallUI.h"
@@ -30,6 +31,7 @@
 #include "games/hex/board/Chess.h"
 #include "games/hex/board/ChessSpawner.h"
 #include "games/hex/ui/HexUI.h"
+#include "meta/results/RewardWindow.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
 #include "support/BilliardsGame.h"
@@ -485,6 +487,289 @@ TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
             fmt::format("{}{}: {} kills, {} found all", summary.empty() ? "" : "; ", name, counts.first, counts.second);
     }
     std::cout << kKillsAtRest << " kills at rest: " << summary << '\n';
+}
+
+// What a window promises: the coins of a level-up or a game over, and billiards' revive of the run.
+
+constexpr int kKillsAtPromises = 40;
+
+constexpr WindowAssetName kRewardWindows[] = {
+    WindowAssetName::BallGameLevelUpUI, WindowAssetName::BallGameOverUI,         WindowAssetName::HexGameLevelUpUI,
+    WindowAssetName::HexGameOverUI,     WindowAssetName::BilliardsGameLevelUpUI, WindowAssetName::BilliardsGameOverUI};
+constexpr WindowAssetName kReviveOffers[] = {WindowAssetName::ClearBallUI, WindowAssetName::HexClearUI,
+                                             WindowAssetName::BilliardsClearUI};
+
+const RewardWindow* OpenRewardWindow() {
+    for (const WindowAssetName name : kRewardWindows) {
+        if (const auto* window = dynamic_cast<const RewardWindow*>(WindowMgr::instance().Find(name))) return window;
+    }
+    return nullptr;
+}
+
+bool IsGameOverShown() {
+    constexpr WindowAssetName kGameOvers[] = {WindowAssetName::BallGameOverUI, WindowAssetName::HexGameOverUI,
+                                              WindowAssetName::BilliardsGameOverUI};
+    return std::ranges::any_of(kGameOvers, [](WindowAssetName name) { return WindowMgr::instance().Find(name); });
+}
+
+bool IsReviveOffered() {
+    return std::ranges::any_of(kReviveOffers, [](WindowAssetName name) { return WindowMgr::instance().Find(name); });
+}
+
+int StoredCoins() {
+    return GameDataMgr::instance().gameData().coin();
+}
+
+/// Tells what a promise on screen owes: the reward of the window that is open, until its coins land.
+class PromiseWatch {
+public:
+    /// Call once after each frame.
+    void Update() {
+        const RewardWindow* window = OpenRewardWindow();
+        if (window && !m_wasOpen) m_coinsAtOpen = StoredCoins();
+        m_wasOpen = window != nullptr;
+        m_owed = window && StoredCoins() == m_coinsAtOpen ? std::stoi(window->m_txtRewardCoin->GetText()) : 0;
+    }
+    bool IsWindowOpen() const { return m_wasOpen; }
+    int Owed() const { return m_owed; }
+
+private:
+    bool m_wasOpen = false;
+    int m_coinsAtOpen = 0;
+    int m_owed = 0;
+};
+
+/// The counters of the activity's own screen, under whatever window is open.
+Shown HudOf(MainGameTypeDefine activity) {
+    const auto counters = [](const auto& hud) {
+        return Shown{{"level", hud.m_txtCurLevel->GetText()},
+                     {"score", hud.m_txtScore->GetText()},
+                     {"best", hud.m_txtBestScore->GetText()}};
+    };
+    switch (activity) {
+        case MainGameTypeDefine::e_Ball2048: return counters(OnTop<BallUI>(WindowAssetName::BallUI));
+        case MainGameTypeDefine::e_Hex: return counters(OnTop<HexUI>(WindowAssetName::HexUI));
+        default: return counters(OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI));
+    }
+}
+
+/// What is on top at the kill, so that the rounds can be told apart.
+std::string MomentOf(Game& game, const PromiseWatch& watch) {
+    if (game.App().IsPaused()) return "during a video";
+    if (IsReviveOffered()) return "at the revive offer";
+    if (watch.IsWindowOpen()) return watch.Owed() > 0 ? "at a reward window, unpaid" : "at a reward window, paid";
+    return "just after the window closed";
+}
+
+// Prepared saves that come to a promise at once, and the play that opens it.
+
+constexpr float kBilliardsAside = 0;
+constexpr float kBilliardsAhead = 90;
+
+const std::vector<BallPosData> kBilliardsTable = {{3, 0, 0, 1}, {2, 3.5f, 0, 4}};
+
+/// A ball game whose two touching 1s finish the first level.
+std::unique_ptr<Game> BallLevelUp() {
+    return std::make_unique<BallGame>(BallSetup{.board = {{1, {-0.34f, 0.35f}}, {1, {0.34f, 0.35f}}, {6, {2.4f, 0.6f}}},
+                                                .prefs = {{"ball_exp", 19}}});
+}
+
+/// A ball game from level 1 to 3 whose next ball has nowhere to go; the revive is declined.
+std::unique_ptr<Game> BallGameOver() {
+    constexpr int kIds[] = {6, 7, 8, 9, 10};
+    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
+    for (int row = 0; row < 7; ++row) {
+        float x = row % 2 ? -2.4f : -2.8f;
+        for (int column = 0; x < 2.8f; ++column) {
+            const int id = kIds[(column + 2 * row) % std::ssize(kIds)];
+            const float radius = Ball::RadiusOfModel(id);
+            setup.board.push_back({id, {x + radius - 0.4f, float(row) + 0.85f}});
+            x += 2 * radius + 0.02f;
+        }
+    }
+    return std::make_unique<BallGame>(setup);
+}
+
+/// A hexagon game one merge short of its first score level.
+std::unique_ptr<Game> HexLevelUp() {
+    auto game =
+        std::make_unique<HexGame>(HexSetup{.board = {{11, 1}, {12, 1}}, .move = {1}, .prefs = {{"hex_exp", 24}}});
+    DropHexMove(*game, 13);
+    return game;
+}
+
+/// Every cell but the last taken with nothing to merge; the revive is declined.
+std::unique_ptr<Game> HexGameOver() {
+    HexBoard board;
+    int index = 0;
+    for (const int row : {10, 20, 30, 40, 50, 60, 70}) {
+        const int length = 7 - std::abs(row / 10 - 4);
+        for (int column = 1; column <= length; ++column) board[row + column] = 1 + index++ % 5;
+    }
+    board.erase(74);
+    auto game = std::make_unique<HexGame>(HexSetup{.board = board, .move = {6}});
+    DropHexMove(*game, 74);
+    return game;
+}
+
+/// Billiards one merge short of its second level: a shot aside, then the wild ball at the 3 ahead.
+std::unique_ptr<Game> BilliardsLevelUp() {
+    auto game = std::make_unique<BilliardsGame>(
+        BilliardsSetup{.balls = kBilliardsTable, .stage = 2, .shots = 8, .wildBalls = 1, .exp = 8, .score = 40});
+    game->WaitForShot();
+    game->AimAt(kBilliardsAside);
+    game->Shoot();
+    game->WaitUntil(IsBilliardsStill, 20);
+    game->Tap("WildBall");
+    game->AimAt(kBilliardsAhead);
+    game->Shoot();
+    return game;
+}
+
+/// Billiards with its last shot, which makes nothing.
+std::unique_ptr<Game> BilliardsLastShot() {
+    auto game = std::make_unique<BilliardsGame>(
+        BilliardsSetup{.balls = kBilliardsTable, .shots = 1, .level = 2, .score = 40, .bestScore = 30});
+    game->WaitForShot();
+    game->AimAt(kBilliardsAside);
+    game->Shoot();
+    return game;
+}
+
+enum class Promise { LevelUp, Revive, GameOver };
+
+struct PromiseRound {
+    std::string_view name;
+    MainGameTypeDefine activity;
+    std::unique_ptr<Game> (*start)();
+    /// A game over is reached by declining the revive offer on the way.
+    Promise promise;
+    /// The kill lands on a frame within this long of the promise's coming, or on the first after it went.
+    int longestFrames = 9 * TestApp::kFramesPerSecond;
+};
+
+/// The bot answers the revive offer within seconds, and its video lasts some seconds more.
+constexpr int kLongestReviveFrames = 7 * TestApp::kFramesPerSecond / 2;
+
+const PromiseRound kPromiseRounds[] = {
+    {"ball level-up", MainGameTypeDefine::e_Ball2048, BallLevelUp, Promise::LevelUp},
+    {"billiards revive", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::Revive, kLongestReviveFrames},
+    {"ball game over", MainGameTypeDefine::e_Ball2048, BallGameOver, Promise::GameOver},
+    {"billiards revive", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::Revive, kLongestReviveFrames},
+    {"hexagon level-up", MainGameTypeDefine::e_Hex, HexLevelUp, Promise::LevelUp},
+    {"billiards revive", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::Revive, kLongestReviveFrames},
+    {"hexagon game over", MainGameTypeDefine::e_Hex, HexGameOver, Promise::GameOver},
+    {"billiards level-up", MainGameTypeDefine::e_Billiard, BilliardsLevelUp, Promise::LevelUp},
+    {"billiards revive", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::Revive, kLongestReviveFrames},
+    {"billiards game over", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::GameOver},
+};
+
+/// Comes to the round's promise, lets the bot answer it, and holds still on a random frame until it is killed. Sends
+/// what is owed and shown after every frame.
+[[noreturn]] void PlayUntilKilledAtAPromise(const PromiseRound& round, int seed, int report) {
+    const std::unique_ptr<Game> game = round.start();
+    game->dice = RandomSource(seed);
+    const bool isOffered = game->WaitUntil([&] { return OpenRewardWindow() || IsReviveOffered(); }, 15);
+    if (isOffered && round.promise == Promise::GameOver) {
+        game->WaitUntil([&] { return game->CanTap("Decline"); }, 10);
+        game->Tap("Decline");
+        game->WaitUntil([] { return OpenRewardWindow() != nullptr; }, 10);
+    }
+    PromiseWatch watch;
+    const int killFrame = game->dice.Int(0, round.longestFrames);
+    // A phone put away first tells the game it lost focus.
+    const bool losesFocus = game->dice.Int(0, 3) == 0;
+    bool hasLostFocus = false;
+    int frame = 0;
+    bool wasOnScreen = false;
+    game->afterFrame = [&] {
+        watch.Update();
+        const bool isOnScreen = watch.IsWindowOpen() || IsReviveOffered() || game->App().IsPaused();
+        Shown line = HudOf(round.activity);
+        line["folder"] = game->SaveDir().string();
+        line["coins"] = std::to_string(StoredCoins());
+        line["owed"] = std::to_string(watch.Owed());
+        line["moment"] = MomentOf(*game, watch) + (hasLostFocus ? ", the focus lost" : "");
+        line["over"] = IsGameOverShown() ? "yes" : "no";
+        const bool isOver = wasOnScreen && !isOnScreen;
+        wasOnScreen = isOnScreen;
+        if (++frame >= killFrame || isOver) {
+            if (losesFocus && !std::exchange(hasLostFocus, true)) return game->App().SetFocus(false);
+            Send(report, std::string(kHeld) + Line(line));
+            for (;;) pause();
+        }
+        Send(report, Line(line));
+    };
+    for (;;) RunBot(*game, 60);
+}
+
+/// Claims a reward window that the start shows again, plainly, and waits for the coins to land.
+void SettleAfterRestart(Game& game) {
+    int quietFrames = 0;
+    int coins = StoredCoins();
+    game.WaitUntil(
+        [&] {
+            if (OpenRewardWindow() && game.CanTap("Claim")) game.Tap("Claim");
+            const bool isQuiet = !OpenRewardWindow() && StoredCoins() == coins;
+            coins = StoredCoins();
+            quietFrames = isQuiet ? quietFrames + 1 : 0;
+            return quietFrames >= kRestFrames;
+        },
+        kLongestRestart);
+}
+
+TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
+    std::map<std::string, int> moments;
+    int revivesCut = 0;
+    int rewardsCut = 0;
+    for (int round = 0; round < kKillsAtPromises; ++round) {
+        const PromiseRound& kind = kPromiseRounds[round % std::size(kPromiseRounds)];
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            PlayUntilKilledAtAPromise(kind, round + 1, report[1]);
+        }
+        close(report[1]);
+        const auto reported = LastReport(report[0], std::chrono::seconds(120), child);
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
+        ASSERT_TRUE(reported && reported->starts_with(kHeld))
+            << "round " << round << ", " << kind.name << ": no promise came";
+        const Shown shown = FromLine(reported->substr(kHeld.size()));
+        const std::string where = fmt::format("round {}, {}, killed {}", round, kind.name, shown.at("moment"));
+        ++moments[fmt::format("{}, killed {}", kind.name, shown.at("moment"))];
+        const bool isAtAPromise = !shown.at("moment").starts_with("just after");
+        revivesCut += kind.promise == Promise::Revive && isAtAPromise && shown.at("over") == "no";
+        rewardsCut += kind.promise != Promise::Revive && isAtAPromise && !shown.at("moment").ends_with("revive offer");
+
+        const fs::path folder = shown.at("folder");
+        {
+            Game next({.firstScene = kind.activity}, ConfigIn(folder, 1));
+            next.WaitUntilLoaded();
+            SettleAfterRestart(next);
+            EXPECT_EQ(StoredCoins(), std::stoi(shown.at("coins")) + std::stoi(shown.at("owed")))
+                << where << ": the coins shown and owed";
+            const Shown hud = HudOf(kind.activity);
+            EXPECT_GE(std::stoi(hud.at("best")), std::stoi(shown.at("best"))) << where;
+            // A run that ended begins anew; one revived or levelled up goes on as it was shown.
+            const bool isRunKept =
+                kind.promise == Promise::LevelUp || (kind.promise == Promise::Revive && shown.at("over") == "no" &&
+                                                     shown.at("moment").starts_with("just after"));
+            if (isRunKept) {
+                EXPECT_EQ(hud.at("level"), shown.at("level")) << where;
+                EXPECT_EQ(hud.at("score"), shown.at("score")) << where;
+            }
+            EXPECT_EQ(next.Errors(), "") << where;
+        }
+        fs::remove_all(folder);
+    }
+    for (const auto& [moment, count] : moments) std::cout << count << " kills: " << moment << '\n';
+    EXPECT_GE(revivesCut, 10) << "kills at billiards' revive offer or during its video";
+    EXPECT_GE(rewardsCut, 10) << "kills while a level-up or game-over window is open";
 }
 
 }  // namespace
