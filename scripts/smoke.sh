@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built game, starts it in a real window under Xvfb, clicks in it and ends it with SIGTERM.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails without a word of its own is named.
+trap 'echo "smoke: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 if [ -z "${SMOKE_HAS_DISPLAY:-}" ]; then
   SMOKE_HAS_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 900x1500x24' "$0"
@@ -41,7 +43,8 @@ expect_refusal() {
       '$2 == "\"Mergeyard\":" && $1 != game { print $1; exit }') || true
     if [ -n "$box" ]; then
       refusal_shown=yes
-      xdotool key --window "$box" Return 2>/dev/null
+      # The box may be gone by now, closed by the last press.
+      xdotool key --window "$box" Return 2>/dev/null || true
     fi
     sleep 0.1
   done
