@@ -221,7 +221,8 @@ std::optional<fs::path> CopyDamagedAside(const fs::path& file) {
 std::optional<SaveTrouble> CurrentSaveTrouble() {
     const std::vector<SaveTrouble>& troubles = Service<SaveState>().troubles;
     if (troubles.empty()) return std::nullopt;
-    return troubles.front();
+    const auto leftAlone = std::ranges::find(troubles, false, &SaveTrouble::isRetried);
+    return leftAlone != troubles.end() ? *leftAlone : troubles.front();
 }
 
 void NoteRefused(const fs::path& file, int error, std::string_view otherwise) {

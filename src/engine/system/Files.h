@@ -52,7 +52,7 @@ struct SaveTrouble {
     bool isRetried = true;
 };
 
-/// The oldest save that is not being written now; nothing while every write goes through.
+/// The oldest save that is left alone, else the oldest that is tried again; nothing while every write goes through.
 std::optional<SaveTrouble> CurrentSaveTrouble();
 
 // The save's writers report here.
