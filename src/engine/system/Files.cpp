@@ -29,6 +29,8 @@ struct SaveState {
     /// What `ReadSave` found in a folder that this game could not write: nothing for no file.
     std::map<fs::path, std::optional<std::string>> readOnlyReads;
     std::set<fs::path> leftAlone;
+    /// Damaged files that could not be moved aside yet, by the first file of their group.
+    std::map<fs::path, std::vector<fs::path>> damagedInPlace;
     /// One a file, oldest first.
     std::vector<SaveTrouble> troubles;
 };
@@ -70,6 +72,7 @@ int CheckUnchanged(const fs::path& file) {
 /// 0 once the content is whole in its place, else the errno of the failure or `kLeftAlone`.
 int WriteFile(const fs::path& file, std::string_view content) {
     if (const int refusal = CheckUnchanged(file)) return refusal;
+    if (!MoveDamageAsideFirst(file)) return EACCES;
     const fs::path draft = file.string() + ".tmp";
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return errno;
@@ -109,6 +112,36 @@ void SetTrouble(SaveTrouble trouble) {
         troubles.push_back(std::move(trouble));
     } else if (found->isRetried) {
         *found = std::move(trouble);
+    }
+}
+
+/// Remembers under `group` what cannot be moved yet.
+void MoveAside(const fs::path& group, const std::vector<fs::path>& files) {
+    SaveState& state = Service<SaveState>();
+    const bool isTriedAgain = state.damagedInPlace.contains(group);
+    std::vector<fs::path> notMoved;
+    const std::string suffix = DamagedSuffix([&](std::string_view suffix) {
+        const bool isTaken = std::ranges::any_of(
+            files, [&](const fs::path& file) { return Exists(file.string() + std::string(suffix)); });
+        return isTaken ? Kept::OtherData : Kept::Nothing;
+    });
+    for (const fs::path& file : files) {
+        const std::string kept = file.string() + suffix;
+        std::error_code error;
+        fs::rename(file, kept, error);
+        if (!error) {
+            Log::Warning("{} is damaged; it is kept as {}", file.string(), kept);
+            continue;
+        }
+        notMoved.push_back(file);
+        if (!isTriedAgain) {
+            Log::Warning("{} is damaged and cannot be moved aside yet: {}", file.string(), error.message());
+        }
+    }
+    if (notMoved.empty()) {
+        state.damagedInPlace.erase(group);
+    } else {
+        state.damagedInPlace[group] = std::move(notMoved);
     }
 }
 
@@ -184,21 +217,16 @@ std::string DamagedSuffix(const std::function<Kept(std::string_view suffix)>& sl
 }
 
 void MoveDamagedAside(const std::vector<fs::path>& files) {
-    const std::string suffix = DamagedSuffix([&](std::string_view suffix) {
-        const bool isTaken = std::ranges::any_of(
-            files, [&](const fs::path& file) { return Exists(file.string() + std::string(suffix)); });
-        return isTaken ? Kept::OtherData : Kept::Nothing;
-    });
-    for (const fs::path& file : files) {
-        const std::string kept = file.string() + suffix;
-        std::error_code error;
-        fs::rename(file, kept, error);
-        if (error) {
-            Log::Warning("{} is damaged and cannot be moved aside: {}", file.string(), error.message());
-        } else {
-            Log::Warning("{} is damaged; it is kept as {}", file.string(), kept);
-        }
-    }
+    if (!files.empty()) MoveAside(files.front(), files);
+}
+
+bool MoveDamageAsideFirst(const fs::path& file) {
+    SaveState* state = ExistingService<SaveState>();
+    if (!state) return true;
+    const auto pending = state->damagedInPlace.find(file);
+    if (pending == state->damagedInPlace.end()) return true;
+    MoveAside(file, std::vector(pending->second));
+    return !state->damagedInPlace.contains(file);
 }
 
 void MoveDamagedAside(const fs::path& file) {

@@ -36,9 +36,12 @@ enum class Kept { Nothing, SameData, OtherData };
 /// `slotHolds` finds empty or already holding the same data, so that no damaged copy is ever replaced.
 std::string DamagedSuffix(const std::function<Kept(std::string_view suffix)>& slotHolds);
 
-/// Moves unreadable files that belong together aside under one free damaged suffix, with a warning each.
+/// Moves unreadable files that belong together aside under one free damaged suffix, with a warning each. What cannot
+/// be moved now, in a folder that cannot be written, is moved before anything is written in its place.
 void MoveDamagedAside(const std::vector<std::filesystem::path>& files);
 void MoveDamagedAside(const std::filesystem::path& file);
+/// False while a damaged `file` that could not be moved aside still cannot be: it may not be written over.
+bool MoveDamageAsideFirst(const std::filesystem::path& file);
 /// Copies a file whose content is suspect aside, unless a copy of that content is kept already. Answers the copy's
 /// name, or nothing when no copy could be made.
 std::optional<std::filesystem::path> CopyDamagedAside(const std::filesystem::path& file);

@@ -116,7 +116,9 @@ bool Store::WriteKey(const std::string& key) {
 }
 
 bool Store::WriteChanges() {
-    if (!put && (ConnectForWriting() != SQLITE_OK || !IsStillAsReadAtStart())) return false;
+    if (!put && (!Files::MoveDamageAsideFirst(file) || ConnectForWriting() != SQLITE_OK || !IsStillAsReadAtStart())) {
+        return false;
+    }
     if (Run("BEGIN") != SQLITE_OK) return false;
     for (const std::string& key : changedKeys) {
         if (!WriteKey(key)) return false;

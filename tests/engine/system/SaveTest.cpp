@@ -192,6 +192,25 @@ TEST(SaveTest, WhatAnOlderReadBuiltIsNeverWrittenOverNewerValues) {
     EXPECT_THAT(seen, HasSubstr("after coins=5\n"));
 }
 
+TEST(SaveTest, ADamagedFileInAReadOnlyFolderIsMovedAsideBeforeTheFirstWrite) {
+    const TempDir folder;
+    const std::string rubbish(5000, 'x');
+    Files::Write(folder.Path() / "save.db", rubbish);
+    SetReadOnly(folder, true);
+    const std::string seen = AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("coins", 3);
+        app.Wait(2);
+        SetReadOnly(folder, false);
+        app.Wait(1.1f);
+        app.Restart();
+        Print("coins");
+    });
+    EXPECT_THAT(seen, HasSubstr("cannot be moved aside yet"));
+    EXPECT_THAT(seen, HasSubstr("coins=3\n"));
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged"), rubbish);
+}
+
 TEST(SaveTest, AFolderThatCannotBeOpenedIsPlayedInWithAWarningThatItIsNotLocked) {
     const TempDir folder;
     const std::string seen = AsPlayer(folder, [&] {

@@ -24,11 +24,14 @@ struct BilliardsRecord : testing::Test {
     TestApp app;
 };
 
-/// Starts billiards in a folder that cannot be written, lets another program write `outside` (unless empty) once the
-/// folder can be written, and quits. Answers the warnings.
-std::string PlayAReadOnlyStart(const TempDir& folder, const std::string& outside) {
+constexpr std::string_view kRunAtScore90 = R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_curShootCount":7})";
+
+/// Starts billiards on `file` in a folder that cannot be written, lets another program write `outside` (unless empty)
+/// once the folder can be written, and quits. Answers the warnings.
+std::string PlayAReadOnlyStart(const TempDir& folder, const std::string& outside,
+                               std::string_view onDisk = kRunAtScore90) {
     const std::filesystem::path file = folder.Path() / BilliardsCaster::kFileName;
-    Files::Write(file, R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_curShootCount":7})");
+    Files::Write(file, onDisk);
     SetReadOnly(folder, true);
     return AsPlayer(folder, [&] {
         AppConfig config = TestApp::DefaultConfig();
@@ -58,6 +61,16 @@ TEST(BilliardsReadOnlyStart, SavesOnceItCanButNeverPutsItsOlderRunOverANewerFile
             EXPECT_EQ(nlohmann::json::parse(onDisk)["_maxScore"], 0) << "the run was not written";
         }
     }
+}
+
+TEST(BilliardsReadOnlyStart, ADamagedFileIsMovedAsideBeforeAnythingIsWrittenInItsPlace) {
+    const TempDir folder;
+    const std::string seen = PlayAReadOnlyStart(folder, "", "{not json");
+    EXPECT_THAT(seen, testing::HasSubstr("cannot be moved aside yet"));
+    const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
+    EXPECT_EQ(Files::Read(kept), "{not json");
+    const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
+    EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
 }
 
 TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
