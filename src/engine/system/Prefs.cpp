@@ -338,7 +338,8 @@ void Commit() {
     }
     const bool wasWritable = std::exchange(store.isWritable, false);
     if (!store.isStale) {
-        const char* why = sqlite3_errmsg(store.database.get());
+        // No connection: the damaged file in its place could not be moved aside.
+        const char* why = store.database ? sqlite3_errmsg(store.database.get()) : "a damaged file is in its place";
         if (wasWritable) Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(), why);
         Files::NoteRefused(store.file, sqlite3_system_errno(store.database.get()), why);
     }
