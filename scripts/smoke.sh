@@ -53,6 +53,18 @@ expect_refusal() {
   [ "$(wc -l <"$work/refusal")" -eq 1 ] && grep -q -- "$words" "$work/refusal" || fail "$*: $(cat "$work/refusal")"
 }
 
+# A mistake on the command line is told on standard error with the --help hint, and ends the program at once with
+# code 2: a message window would keep a terminal or a script waiting.
+expect_mistake() {
+  local words=$1 status=0
+  shift
+  timeout 20 "$@" 2>"$work/refusal" || status=$?
+  [ $status -ne 124 ] || fail "$* waited instead of ending at once"
+  [ $status -eq 2 ] || fail "$* ended with $status: $(cat "$work/refusal")"
+  [ "$(wc -l <"$work/refusal")" -eq 1 ] && grep -q -- "$words" "$work/refusal" && grep -q -- '(see --help)' \
+    "$work/refusal" || fail "$*: $(cat "$work/refusal")"
+}
+
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
 "$game" --save-dir "$work/save" 2>"$work/log" &
 pid=$!
@@ -76,11 +88,14 @@ grep -qE '"ball_score":[1-9]' <<<"$state" || fail "the clicks merged no ball: $s
 
 export SDL_AUDIODRIVER=dummy
 expect_refusal 'display' env -u DISPLAY -u WAYLAND_DISPLAY "$game" --save-dir "$work/save"
-expect_refusal 'nonsense' "$game" --nonsense
-expect_refusal 'size' "$game" --size 12
+expect_mistake 'nonsense' "$game" --nonsense
+expect_mistake 'size' "$game" --size bogus
+expect_mistake 'scene' "$game" --scene nowhere
 mkdir "$work/save/data"
 echo '[{"id": 1}]' >"$work/save/data/valueconfig.json"
 expect_refusal 'valueconfig.json' "$game" --save-dir "$work/save"
+[ $refusal_shown = yes ] || fail "a broken table was shown in no window"
 rm -r "$work/share"
 expect_refusal 'asset folder' "$game" --save-dir "$work/save"
+[ $refusal_shown = yes ] || fail "missing assets were shown in no window"
 echo "smoke: the game ran in a window, was played, heard and saved"

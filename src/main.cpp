@@ -10,6 +10,13 @@
 #include "launch/Launch.h"
 #include "launch/Options.h"
 
+namespace {
+
+/// As shells and their tools answer a command line that they cannot use.
+constexpr int kUsageFailure = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     using namespace yard;
     const auto options = ParseOptions(Program::Game, {argv + 1, argv + argc}, {.app = {Files::DefaultSaveDir()}});
@@ -20,6 +27,9 @@ int main(int argc, char** argv) try {
     RunInWindow(application, "Mergeyard");
     if (application.Failure()) throw FatalError(*application.Failure());
     return EXIT_SUCCESS;
+} catch (const yard::UsageError& error) {
+    fmt::print(stderr, "mergeyard: {}\n", error.what());
+    return kUsageFailure;
 } catch (const std::exception& error) {
     fmt::print(stderr, "mergeyard: {}\n", error.what());
     std::string message = error.what();

@@ -5,7 +5,6 @@
 
 #include "core/helpers/StringEx.h"
 #include "engine/system/Device.h"
-#include "engine/system/Error.h"
 
 namespace yard {
 namespace {
@@ -17,7 +16,7 @@ MainGameTypeDefine ParseScene(const std::string& name) {
     using enum MainGameTypeDefine;
     const std::map<std::string, MainGameTypeDefine> scenes = {
         {"ball", e_Ball2048}, {"hex", e_Hex}, {"building", e_Home}, {"billiards", e_Billiard}};
-    if (!scenes.contains(name)) throw FatalError("--scene wants ball, hex, building or billiards");
+    if (!scenes.contains(name)) throw CLI::ValidationError("--scene wants ball, hex, building or billiards");
     return scenes.at(name);
 }
 
@@ -25,7 +24,8 @@ IVec2 ParseSize(const std::string& text) {
     const auto sides = StringEx::Split(text, 'x');
     const IVec2 size(StringEx::ParseInt(sides.front()).value_or(0), StringEx::ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-        throw FatalError(fmt::format("--size wants WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
+        throw CLI::ValidationError(
+            fmt::format("--size wants WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
     }
     return size;
 }
@@ -33,7 +33,7 @@ IVec2 ParseSize(const std::string& text) {
 std::int64_t ParseLocalTime(const std::string& text) {
     std::tm time{.tm_isdst = -1};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
-    if (!rest || *rest) throw FatalError("--now wants a local time such as 2027-01-31T09:00:00");
+    if (!rest || *rest) throw CLI::ValidationError("--now wants a local time such as 2027-01-31T09:00:00");
     return std::mktime(&time);
 }
 
@@ -71,7 +71,7 @@ std::optional<Options> ParseOptions(Program program, std::vector<std::string> ar
         parser.exit(request);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        throw FatalError(fmt::format("{} (see --help)", error.what()));
+        throw UsageError(fmt::format("{} (see --help)", error.what()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/system/Application.h"
+#include "engine/system/Error.h"
 #include "shell/app/LaunchOptions.h"
 
 namespace yard {
@@ -19,8 +20,14 @@ struct Options {
 
 enum class Program { Game, Driver };
 
+/// A mistake on the command line. Whoever typed it is at a terminal or a script, which a message window would stall.
+class UsageError : public FatalError {
+public:
+    using FatalError::FatalError;
+};
+
 /// Starts from `defaults`. Absent when the help or the version was asked for, and has been printed.
-/// Throws a `FatalError` of one line for anything that it does not understand.
+/// Throws a `UsageError` of one line, with the hint of --help, for anything that it does not understand.
 std::optional<Options> ParseOptions(Program program, std::vector<std::string> arguments, Options defaults = {});
 
 }  // namespace yard

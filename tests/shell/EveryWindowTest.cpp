@@ -72,6 +72,7 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
             WheelFortuneMgr::Instance().GetWheelFortuneCfg_OneTime(false);
         return Args();
     };
+    const auto aSaveTrouble = [] { return Args("permission denied", "/home/player/.local/share/mergeyard", true); };
     std::vector<WindowAssetName> opened;
     const auto run = [&](Game& game, const std::vector<Opening>& openings) {
         EXPECT_THAT(OpenAndClose(game, openings), testing::IsEmpty());
@@ -101,7 +102,8 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
                    {WheelFortuneRewardPanel, aSpinWon},
                    {NoviceGiftUI},
                    {ShopUI},
-                   {ConfirmRewardUI, aGift}});
+                   {ConfirmRewardUI, aGift},
+                   {SaveNoticeUI, aSaveTrouble}});
     }
     {
         HexGame game;
@@ -136,7 +138,7 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<WindowAssetName>>([&](auto each) {
         if (each.value != None) every.push_back(each.value);
     });
-    EXPECT_EQ(every.size(), 41u);
+    EXPECT_EQ(every.size(), 42u);
     EXPECT_THAT(opened, testing::UnorderedElementsAreArray(every));
 }
 

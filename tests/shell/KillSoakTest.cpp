@@ -121,13 +121,18 @@ std::optional<std::string> LastReport(int report, std::chrono::milliseconds life
     }
 }
 
+/// Kept as "<name>.damaged", or "<name>.damaged.2" and on for later copies.
+bool IsDamagedCopy(std::string_view name) {
+    return name.ends_with(".damaged") || name.find(".damaged.") != std::string_view::npos;
+}
+
 std::vector<std::string> DamagedThings(const fs::path& folder) {
     std::vector<std::string> damaged;
     for (const auto& [key, value] : Prefs::All()) {
-        if (key.ends_with(".damaged")) damaged.push_back(key);
+        if (IsDamagedCopy(key)) damaged.push_back(key);
     }
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".damaged") damaged.push_back(entry.path().filename());
+        if (IsDamagedCopy(entry.path().filename().string())) damaged.push_back(entry.path().filename());
     }
     return damaged;
 }

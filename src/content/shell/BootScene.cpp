@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "shell/AudioMgr.h"
 #include "shell/app/GameMgr.h"
+#include "shell/app/SaveNotice.h"
 #include "shell/widgets/TipUIItem.h"
 #include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/WindowMgr.h"
@@ -47,6 +48,7 @@ void BuildBootScene(SceneObject& root) {
     root.AddChild("Audio").Add<AudioMgr>();
     root.AddChild("ObjectCachePool").Add<ObjectCachePool>();
     root.AddChild("GameMgr").Add<GameMgr>();
+    root.AddChild("SaveNotice").Add<SaveNotice>();
     root.KeepAcrossScenes();
 }
 

@@ -19,6 +19,7 @@ void RegisterShellContent() {
     Scenes::Register("Boot", BuildBootScene);
     RegisterTemplate("Common/UI/Prefab/LoadingUI", BuildLoadingWindow);
     RegisterTemplate("Common/UI/Prefab/ConfirmUI", BuildConfirmDialog);
+    RegisterTemplate("Common/UI/Prefab/SaveNoticeUI", BuildSaveNotice);
     RegisterTemplate("Common/UI/Prefab/panel_console", BuildConsole);
     RegisterTemplate("Common/UI/Prefab/MainUI", BuildHomeWindow);
     RegisterMaterial(MaterialDefine::UIGray, "Gray");

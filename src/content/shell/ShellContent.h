@@ -17,6 +17,7 @@ GoldParticleSystem& CoinBurst(SceneObject& parent, kit::Place place = {});
 void BuildBootScene(SceneObject& root);
 void BuildLoadingWindow(SceneObject& root);
 void BuildConfirmDialog(SceneObject& root);
+void BuildSaveNotice(SceneObject& root);
 void BuildConsole(SceneObject& root);
 void BuildHomeWindow(SceneObject& root);
 

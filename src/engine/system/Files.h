@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yard::Files {
 
@@ -16,14 +18,51 @@ std::filesystem::path DefaultSaveDir();
 
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// Writes beside `file` and renames over it, so that the old content stays until the new is whole.
+/// `Read` for saves. A file read while this game cannot write it is read again before this game first writes it,
+/// and left alone for the rest of the run when it changed on disk meanwhile: the game would put older over newer.
+std::optional<std::string> ReadSave(const std::filesystem::path& file);
+
+/// Writes beside `file` and renames over it, so that the old content stays until the new is whole. Refuses a file
+/// that `ReadSave` leaves alone.
 bool Write(const std::filesystem::path& file, std::string_view content);
 
 /// `Write` for saves: a failure is a warning, and the write is tried again until it succeeds.
 void Save(const std::filesystem::path& file, std::string content);
 void RetryFailedSaves();
 
-/// Moves an unreadable file to `<name>.damaged`, with a warning.
+/// What a damaged copy's name slot holds.
+enum class Kept { Nothing, SameData, OtherData };
+/// The one rule for naming damaged data: the first of ".damaged", ".damaged.2", ".damaged.3"... whose slot
+/// `slotHolds` finds empty or already holding the same data, so that no damaged copy is ever replaced.
+std::string DamagedSuffix(const std::function<Kept(std::string_view suffix)>& slotHolds);
+
+/// Moves unreadable files that belong together aside under one free damaged suffix, with a warning each. What cannot
+/// be moved now, in a folder that cannot be written, is moved before anything is written in its place.
+void MoveDamagedAside(const std::vector<std::filesystem::path>& files);
 void MoveDamagedAside(const std::filesystem::path& file);
+/// False while a damaged `file` that could not be moved aside still cannot be: it may not be written over.
+bool MoveDamageAsideFirst(const std::filesystem::path& file);
+/// Copies a file whose content is suspect aside, unless a copy of that content is kept already. Answers the copy's
+/// name, or nothing when no copy could be made.
+std::optional<std::filesystem::path> CopyDamagedAside(const std::filesystem::path& file);
+
+/// A save that is not being written, as the player may be told it.
+struct SaveTrouble {
+    std::filesystem::path file;
+    /// A few words that follow "not saved: ", such as "permission denied".
+    std::string reason;
+    /// False for a file left alone for the rest of the run.
+    bool isRetried = true;
+};
+
+/// The oldest save that is left alone, else the oldest that is tried again; nothing while every write goes through.
+std::optional<SaveTrouble> CurrentSaveTrouble();
+
+// The save's writers report here.
+/// `file` could not be written; `error` is the errno of the failure, or 0 when it is unknown.
+void NoteRefused(const std::filesystem::path& file, int error, std::string_view otherwise = {});
+/// `file` is left alone, since it changed on disk after this game read it; says so in a warning.
+void NoteLeftAlone(const std::filesystem::path& file);
+void NoteWritten(const std::filesystem::path& file);
 
 }  // namespace yard::Files

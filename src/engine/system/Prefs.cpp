@@ -4,12 +4,15 @@
 
 #include <stdlib.h>
 
+#include <bit>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -113,7 +116,9 @@ bool Store::WriteKey(const std::string& key) {
 }
 
 bool Store::WriteChanges() {
-    if (!put && (ConnectForWriting() != SQLITE_OK || !IsStillAsReadAtStart())) return false;
+    if (!put && (!Files::MoveDamageAsideFirst(file) || ConnectForWriting() != SQLITE_OK || !IsStillAsReadAtStart())) {
+        return false;
+    }
     if (Run("BEGIN") != SQLITE_OK) return false;
     for (const std::string& key : changedKeys) {
         if (!WriteKey(key)) return false;
@@ -151,7 +156,7 @@ bool Store::IsStillAsReadAtStart() {
     if (ReadAll(onDisk) != SQLITE_OK) return false;
     if (onDisk != *readOnlyStart) {
         isStale = true;
-        Log::Warning("{} changed on disk after this game read it; this game will not write to it", file.string());
+        Files::NoteLeftAlone(file);
         return false;
     }
     readOnlyStart.reset();
@@ -165,12 +170,50 @@ std::string ImmutableUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
+std::filesystem::path JournalOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
 /// Moves a database that cannot be used aside, with its write-ahead log, which belongs to it alone.
 void MoveAside(const std::filesystem::path& file) {
-    Files::MoveDamagedAside(file);
-    if (const std::string journal = file.string() + "-wal"; std::filesystem::exists(journal)) {
-        Files::MoveDamagedAside(journal);
+    std::vector<std::filesystem::path> files{file};
+    if (std::filesystem::exists(JournalOf(file))) files.push_back(JournalOf(file));
+    Files::MoveDamagedAside(files);
+}
+
+std::uint32_t WordAt(const std::string& bytes, std::size_t at, bool isBigEndian) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto byte = static_cast<std::uint8_t>(bytes[at + (isBigEndian ? i : 3 - i)]);
+        word = word << 8 | byte;
     }
+    return word;
+}
+
+/// A write-ahead log whose header SQLite would not take: it would drop the file without a word.
+bool IsJunkJournal(const std::filesystem::path& journal) {
+    constexpr std::size_t kHeaderSize = 32;
+    constexpr std::uint32_t kMagic = 0x377f0682;
+    constexpr std::uint32_t kVersion = 3007000;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(journal, error);
+    std::ifstream stream(journal, std::ios::binary);
+    if (error || size == 0 || !stream) return false;
+    std::string header(kHeaderSize, '\0');
+    if (!stream.read(header.data(), kHeaderSize)) return true;
+    const std::uint32_t magic = WordAt(header, 0, true);
+    const std::uint32_t pageSize = WordAt(header, 8, true);
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != kMagic || WordAt(header, 4, true) != kVersion || !isPageSize) return true;
+    // The header's checksum, over its first six words read in the order the magic number names.
+    const bool isBigEndian = (magic & 1) != 0;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (std::size_t at = 0; at < 24; at += 8) {
+        first += WordAt(header, at, isBigEndian) + second;
+        second += WordAt(header, at + 4, isBigEndian) + first;
+    }
+    return first != WordAt(header, 24, true) || second != WordAt(header, 28, true);
 }
 
 /// An empty file where a game has saved before is a save that lost its content, not a new one.
@@ -248,8 +291,13 @@ void KeepDamaged(std::string_view key) {
     const Values& values = All();
     const auto found = values.find(key);
     if (found == values.end()) return;
-    const std::string keptKey = fmt::format("{}.damaged", key);
-    if (const auto kept = values.find(keptKey); kept != values.end() && kept->second == found->second) return;
+    const std::string suffix = Files::DamagedSuffix([&](std::string_view suffix) {
+        const auto kept = values.find(fmt::format("{}{}", key, suffix));
+        if (kept == values.end()) return Files::Kept::Nothing;
+        return kept->second == found->second ? Files::Kept::SameData : Files::Kept::OtherData;
+    });
+    const std::string keptKey = fmt::format("{}{}", key, suffix);
+    if (values.contains(keptKey)) return;
     Set(keptKey, found->second);
     Log::Warning("the stored value \"{}\" cannot be read; it is kept as \"{}\"", key, keptKey);
 }
@@ -258,6 +306,7 @@ void Open(const std::filesystem::path& file) {
     Store& store = Service<Store>();
     store.file = file;
     if (IsEmptyAmongSaves(file)) MoveAside(file);
+    if (IsJunkJournal(JournalOf(file))) Files::MoveDamagedAside(JournalOf(file));
     int status = store.ConnectForWriting();
     if (status == SQLITE_OK) status = store.ReadAll();
     if (status == SQLITE_OK) return;
@@ -284,11 +333,15 @@ void Commit() {
     if (store.WriteChanges()) {
         store.changedKeys.clear();
         store.isWritable = true;
+        Files::NoteWritten(store.file);
         return;
     }
-    if (std::exchange(store.isWritable, false) && !store.isStale) {
-        Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(),
-                     sqlite3_errmsg(store.database.get()));
+    const bool wasWritable = std::exchange(store.isWritable, false);
+    if (!store.isStale) {
+        // No connection: the damaged file in its place could not be moved aside.
+        const char* why = store.database ? sqlite3_errmsg(store.database.get()) : "a damaged file is in its place";
+        if (wasWritable) Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(), why);
+        Files::NoteRefused(store.file, sqlite3_system_errno(store.database.get()), why);
     }
     // Closing rolls back, and the next try starts from whatever state the disk is in by then.
     store.Disconnect();

@@ -26,7 +26,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 const Values& All();
 
-/// Copies a value that cannot be understood to `<key>.damaged`, with a warning, before anything replaces it.
+/// Copies a value that cannot be understood to `<key>.damaged` (or the next free number, as `Files::DamagedSuffix`
+/// names it), with a warning, before anything replaces it. A value kept already is not kept twice.
 void KeepDamaged(std::string_view key);
 
 // The application's side.

@@ -35,9 +35,9 @@ bool MakesSense(const BallPosData& ball) {
 }
 
 void KeepDamagedCopy(const std::filesystem::path& file) {
-    const std::string kept = file.string() + ".damaged";
-    CLog::LogWarning(fmt::format("the billiards save holds a level or stage below the first; it is kept as {}", kept));
-    if (const std::optional<std::string> text = Files::Read(file)) Files::Write(kept, *text);
+    const std::optional<std::filesystem::path> kept = Files::CopyDamagedAside(file);
+    CLog::LogWarning(fmt::format("the billiards save holds a level or stage below the first; {}",
+                                 kept ? "it is kept as " + kept->string() : std::string("no copy of it can be kept")));
 }
 
 template <class Table>
@@ -91,7 +91,7 @@ void BilliardsCaster::Init() {
 
 BilliardsSaveData BilliardsCaster::GetSaveData() {
     const std::filesystem::path file = FilePath();
-    if (const std::optional<std::string> text = Files::Read(file)) {
+    if (const std::optional<std::string> text = Files::ReadSave(file)) {
         try {
             BilliardsSaveData save;
             ReadJson(ParseJson(*text), save);

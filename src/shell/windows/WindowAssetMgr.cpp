@@ -50,6 +50,7 @@ WindowAssetMgr::WindowAssetMgr() {
         {NoviceGiftUI, "Common/UI/Prefab/NoviceGiftUI"},
         {ShopUI, "Common/UI/Prefab/ShopUI"},
         {ConfirmRewardUI, "Common/UI/Prefab/ConfirmRewardUI"},
+        {SaveNoticeUI, "Common/UI/Prefab/SaveNoticeUI"},
     };
 }
 

@@ -12,6 +12,7 @@ BOOST_DEFINE_ENUM_CLASS(WindowAssetName, None, LoadingUI, Console, RemoveAdsUI, 
                         BuildingMoreCoinsPanelAds, BuildingMoreCoinsPanelEnterGame, BuildingGamesPanel, HexUI,
                         HexGameLevelUpUI, HexGameOverUI, HexClearUI, HexGuideUI, HexFirstEnterGuideUI, HexSpawnGuideUI,
                         HexPlaneAdPopUI, WheelFortuneUIPanel, WheelFortuneRewardPanel, BilliardsGameLevelUpUI,
-                        BilliardsGameOverUI, BilliardsClearUI, BilliardsBallUI, NoviceGiftUI, ShopUI, ConfirmRewardUI)
+                        BilliardsGameOverUI, BilliardsClearUI, BilliardsBallUI, NoviceGiftUI, ShopUI, ConfirmRewardUI,
+                        SaveNoticeUI)
 
 }  // namespace yard

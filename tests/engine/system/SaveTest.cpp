@@ -8,6 +8,7 @@
 #include "engine/system/Error.h"
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
+#include "support/AsPlayer.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -50,6 +51,48 @@ TEST(SaveTest, AFileThatIsNoDatabaseIsMovedAside) {
     EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged"), rubbish);
 }
 
+TEST(SaveTest, EveryDamagedValueIsKeptUnderItsOwnNameAndNoneTwice) {
+    TestApp app;
+    for (const std::string_view text : {"first", "first", "second"}) {
+        Prefs::SetString("Coin", std::string(text));
+        EXPECT_EQ(Prefs::GetInt("Coin", 3), 3);
+    }
+    EXPECT_EQ(Prefs::GetString("Coin.damaged"), "first");
+    EXPECT_EQ(Prefs::GetString("Coin.damaged.2"), "second");
+    EXPECT_FALSE(Prefs::HasKey("Coin.damaged.3"));
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "it is kept as \"Coin.damaged"), 2);
+}
+
+TEST(SaveTest, EveryDamagedDatabaseIsKeptUnderItsOwnName) {
+    const TempDir folder;
+    const std::string damages[] = {std::string(5000, 'a'), std::string(5000, 'b'), ""};
+    for (const std::string& damage : damages) {
+        Files::Write(folder.Path() / "save.db", damage);
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("fresh", 1);
+        app.Frames();
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged"), damages[0]);
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged.2"), damages[1]);
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged.3"), damages[2]);
+}
+
+TEST(SaveTest, AJournalThatIsNoJournalIsKeptAsideAndTheRestIsRead) {
+    const TempDir folder;
+    {
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("coins", 4);
+    }
+    const std::string junks[] = {std::string(100, 'j'), "k"};
+    for (const std::string& junk : junks) {
+        Files::Write(folder.Path() / "save.db-wal", junk);
+        const TestApp app(ConfigIn(folder));
+        EXPECT_EQ(Prefs::GetInt("coins"), 4);
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db-wal.damaged"), junks[0]);
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db-wal.damaged.2"), junks[1]);
+}
+
 TEST(SaveTest, ASecondGameOnTheSameFolderIsRefused) {
     TestApp app;
     EXPECT_THROW(Application{app.App().Config()}, FatalError);
@@ -86,37 +129,6 @@ TEST(SaveTest, WritesThatTheDiskRefusesAreTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 12);
 }
 
-/// Runs `play` in a child process as a user without root's rights, who owns `folder`, and answers what the child
-/// wrote to standard error, the log's warnings among it.
-std::string AsPlayer(const TempDir& folder, const std::function<void()>& play) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-            EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
-        }
-        EXPECT_EQ(chown(folder.Path().c_str(), kNobody, kNobody), 0);
-    }
-    int output[2];
-    if (pipe(output) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(output[1], STDERR_FILENO);
-        close(output[0]);
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
-        play();
-        _exit(0);
-    }
-    close(output[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
-    close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << text;
-    return text;
-}
-
 /// Plays one frame in which `key` becomes `value`, and is killed.
 void SetAndDie(const TempDir& folder, std::string_view key, int value) {
     AsPlayer(folder, [&] {
@@ -125,15 +137,6 @@ void SetAndDie(const TempDir& folder, std::string_view key, int value) {
         app.Frames();
         kill(getpid(), SIGKILL);
     });
-}
-
-void SetReadOnly(const TempDir& folder, bool isReadOnly) {
-    namespace fs = std::filesystem;
-    const auto options = isReadOnly ? fs::perm_options::remove : fs::perm_options::add;
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
-        fs::permissions(entry.path(), fs::perms::owner_write, options);
-    }
-    fs::permissions(folder.Path(), fs::perms::owner_write, options);
 }
 
 void Print(std::string_view key) {
@@ -187,6 +190,25 @@ TEST(SaveTest, WhatAnOlderReadBuiltIsNeverWrittenOverNewerValues) {
     EXPECT_THAT(seen, HasSubstr("changed on disk after this game read it"));
     EXPECT_THAT(seen, HasSubstr("writable=false\n"));
     EXPECT_THAT(seen, HasSubstr("after coins=5\n"));
+}
+
+TEST(SaveTest, ADamagedFileInAReadOnlyFolderIsMovedAsideBeforeTheFirstWrite) {
+    const TempDir folder;
+    const std::string rubbish(5000, 'x');
+    Files::Write(folder.Path() / "save.db", rubbish);
+    SetReadOnly(folder, true);
+    const std::string seen = AsPlayer(folder, [&] {
+        TestApp app(ConfigIn(folder));
+        Prefs::SetInt("coins", 3);
+        app.Wait(2);
+        SetReadOnly(folder, false);
+        app.Wait(1.1f);
+        app.Restart();
+        Print("coins");
+    });
+    EXPECT_THAT(seen, HasSubstr("cannot be moved aside yet"));
+    EXPECT_THAT(seen, HasSubstr("coins=3\n"));
+    EXPECT_EQ(Files::Read(folder.Path() / "save.db.damaged"), rubbish);
 }
 
 TEST(SaveTest, AFolderThatCannotBeOpenedIsPlayedInWithAWarningThatItIsNotLocked) {

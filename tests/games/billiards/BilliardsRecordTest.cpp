@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Files.h"
@@ -7,7 +8,8 @@
 #include "gamedata/GameDataMgr.h"
 #include "gamedata/tables/Configs.h"
 #include "games/billiards/BilliardsCaster.h"
-#include "support/TestApp.h"
+#include "support/AsPlayer.h"
+#include "support/Game.h"
 
 namespace yard {
 namespace {
@@ -21,6 +23,55 @@ struct BilliardsRecord : testing::Test {
 
     TestApp app;
 };
+
+constexpr std::string_view kRunAtScore90 = R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_curShootCount":7})";
+
+/// Starts billiards on `file` in a folder that cannot be written, lets another program write `outside` (unless empty)
+/// once the folder can be written, and quits. Answers the warnings.
+std::string PlayAReadOnlyStart(const TempDir& folder, const std::string& outside,
+                               std::string_view onDisk = kRunAtScore90) {
+    const std::filesystem::path file = folder.Path() / BilliardsCaster::kFileName;
+    Files::Write(file, onDisk);
+    SetReadOnly(folder, true);
+    return AsPlayer(folder, [&] {
+        AppConfig config = TestApp::DefaultConfig();
+        config.saveDir = folder.Path();
+        Game game({.firstScene = MainGameTypeDefine::e_Billiard}, config);
+        game.WaitUntilLoaded();
+        game.Wait(2);
+        fmt::print(stderr, "score={}\n", BilliardsCaster::Prepare().curScore);
+        SetReadOnly(folder, false);
+        if (!outside.empty()) std::ofstream(file) << outside;
+        game.Wait(2);
+    });
+}
+
+TEST(BilliardsReadOnlyStart, SavesOnceItCanButNeverPutsItsOlderRunOverANewerFile) {
+    const std::string newer = R"({"_curBarrier":5,"_curLv":6,"_curScore":300,"_curShootCount":9})";
+    for (const bool isChangedOutside : {false, true}) {
+        const TempDir folder;
+        const std::string seen = PlayAReadOnlyStart(folder, isChangedOutside ? newer : "");
+        EXPECT_THAT(seen, testing::HasSubstr("score=90\n"));
+        const std::string onDisk = Files::Read(folder.Path() / BilliardsCaster::kFileName).value();
+        if (isChangedOutside) {
+            EXPECT_THAT(seen, testing::HasSubstr("changed on disk after this game read it"));
+            EXPECT_EQ(onDisk, newer);
+        } else {
+            EXPECT_THAT(seen, testing::Not(testing::HasSubstr("changed on disk")));
+            EXPECT_EQ(nlohmann::json::parse(onDisk)["_maxScore"], 0) << "the run was not written";
+        }
+    }
+}
+
+TEST(BilliardsReadOnlyStart, ADamagedFileIsMovedAsideBeforeAnythingIsWrittenInItsPlace) {
+    const TempDir folder;
+    const std::string seen = PlayAReadOnlyStart(folder, "", "{not json");
+    EXPECT_THAT(seen, testing::HasSubstr("cannot be moved aside yet"));
+    const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
+    EXPECT_EQ(Files::Read(kept), "{not json");
+    const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
+    EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
+}
 
 TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
     const BilliardsCaster& caster = Caster();
@@ -60,13 +111,19 @@ TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
 }
 
 TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
-    for (const std::string_view text : {"{not json", R"({"_curBarrier":"three"})", "[1, 2]"}) {
-        std::filesystem::remove(BilliardsCaster::FilePath().string() + ".damaged");
+    // Each under its own name: a later damage never replaces an earlier one.
+    const struct {
+        std::string_view text;
+        std::string_view kept;
+    } cases[] = {{"{not json", ".damaged"}, {R"({"_curBarrier":"three"})", ".damaged.2"}, {"[1, 2]", ".damaged.3"}};
+    for (const auto& [text, kept] : cases) {
         WriteFile(text);
         GameDataMgr::instance().billiardsCaster.reset();
         EXPECT_EQ(Caster().ShootCount(), 20) << text;
-        EXPECT_EQ(Files::Read(BilliardsCaster::FilePath().string() + ".damaged"), std::string(text));
         EXPECT_EQ(File()["_curShootCount"], 0) << text;
+    }
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(Files::Read(BilliardsCaster::FilePath().string() + std::string(kept)), std::string(text));
     }
     EXPECT_EQ(app.Logged(LogLevel::Warning, "billiards save cannot be read"), 3);
     EXPECT_EQ(app.Errors(), "");
@@ -79,20 +136,24 @@ TEST_F(BilliardsRecord, ALevelOrStageBelowTheFirstReadsAsTheFirstAndTheFileIsKep
         int stage;
         int level;
     } cases[] = {{R"({"_curBarrier":0,"_curLv":3,"_curScore":40,"_curShootCount":6})", 1, 3},
+                 {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", 2, 1},
+                 // Read again before anything was written: the copy that holds it already names it.
                  {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", 2, 1}};
     for (const auto& [text, stage, level] : cases) {
-        std::filesystem::remove(kept);
         WriteFile(text);
         GameDataMgr::instance().billiardsCaster.reset();
         EXPECT_EQ(Caster().curBarrier, stage) << text;
         EXPECT_EQ(Caster().curLv, level) << text;
         EXPECT_EQ(Caster().curScore, 40) << text;
-        EXPECT_EQ(Files::Read(kept), std::string(text));
     }
-    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first"), 2);
+    EXPECT_EQ(Files::Read(kept), std::string(cases[0].text));
+    EXPECT_EQ(Files::Read(kept + ".2"), std::string(cases[1].text));
+    EXPECT_FALSE(std::filesystem::exists(kept + ".3"));
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first; it is kept as " + kept + ".2"), 2);
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first"), 3);
 
     // A fresh file's level 0 is no damage.
-    std::filesystem::remove(kept);
+    for (const std::string& copy : {kept, kept + ".2"}) std::filesystem::remove(copy);
     std::filesystem::remove(BilliardsCaster::FilePath());
     GameDataMgr::instance().billiardsCaster.reset();
     EXPECT_EQ(Caster().curLv, 1);
