@@ -20,7 +20,8 @@ BOOST_DESCRIBE_STRUCT(BallPosData, (), (id, x, y, z))
 BOOST_DESCRIBE_STRUCT(BallPosDatas, (), (m_listBalls))
 BOOST_DESCRIBE_STRUCT(BilliardsSaveData, (),
                       (_curBarrier, _curLv, _curExp, _curScore, _maxScore, _curShootCount, _lastPlayerlv, _bombCount,
-                       _allRoundCount, isFirstShoot, curBarrierShootedCount, totalShootedCount, _ballPosDatas))
+                       _allRoundCount, isFirstShoot, curBarrierShootedCount, totalShootedCount, _ballPosDatas,
+                       _launchBallId))
 
 namespace {
 
@@ -38,6 +39,18 @@ void KeepDamagedCopy(const std::filesystem::path& file) {
     const std::string kept = file.string() + ".damaged";
     CLog::LogWarning(fmt::format("the billiards save holds a level or stage below the first; it is kept as {}", kept));
     if (const std::optional<std::string> text = Files::Read(file)) Files::Write(kept, *text);
+}
+
+/// `ballId` when the launcher of the caster's stage could hold it, else 0 with a warning.
+int LaunchBallOf(const BilliardsCaster& caster, int ballId) {
+    const BilliardsConfig* stage = caster.CurStageRow();
+    const bool isHeld = (ballId == BilliardConfig::bombBallId && caster.BombCount() > 0) ||
+                        (ballId == BilliardConfig::wildBallId && caster.AllRoundCount() > 0);
+    const bool isDrawn = stage && ballId >= stage->ball_min && ballId <= stage->ball_max &&
+                         BilliardsballConfigManager::instance().GetConfig(ballId) != nullptr;
+    if (isHeld || isDrawn) return ballId;
+    CLog::LogWarning(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
+    return 0;
 }
 
 template <class Table>
@@ -87,6 +100,7 @@ void BilliardsCaster::Init() {
     curBombCount = std::max(save._bombCount, 0);
     curAllRoundCount = std::max(save._allRoundCount, 0);
     curLv = save._curLv > 0 ? save._curLv : 1;
+    if (save._curShootCount > 0 && save._launchBallId != 0) launchBallId = LaunchBallOf(*this, save._launchBallId);
 }
 
 BilliardsSaveData BilliardsCaster::GetSaveData() {
@@ -106,7 +120,8 @@ BilliardsSaveData BilliardsCaster::GetSaveData() {
     return fresh;
 }
 
-void BilliardsCaster::SaveData(int waitingBallId) {
+bool BilliardsCaster::SaveData(int waitingBallId) {
+    if (!MayWrite()) return false;
     bsd._curBarrier = curBarrier;
     bsd._curExp = curExp;
     bsd._curLv = curLv;
@@ -117,10 +132,14 @@ void BilliardsCaster::SaveData(int waitingBallId) {
     bsd._bombCount = Saturate::Add(curBombCount, waitingBallId == BilliardConfig::bombBallId ? 1 : 0);
     bsd._allRoundCount = Saturate::Add(curAllRoundCount, waitingBallId == BilliardConfig::wildBallId ? 1 : 0);
     bsd._ballPosDatas = ballPosDatas;
+    bsd._launchBallId = waitingBallId;
     Files::Save(FilePath(), ToJsonText(bsd));
+    return true;
 }
 
 void BilliardsCaster::ResetData() {
+    // The best is raised by the game-over window; a run that ends without one keeps its score as the best all the same.
+    maxScore = std::max(maxScore, curScore);
     curBarrier = 1;
     curScore = 0;
     curExp = 1;
@@ -128,6 +147,7 @@ void BilliardsCaster::ResetData() {
     totalShootedCount = 0;
     curShootCount = BilliardConfig::shootCount;
     ballPosDatas.m_listBalls.clear();
+    launchBallId = 0;
 }
 
 void BilliardsCaster::UpdateData(int ballId, int combCount, bool winsStage) {

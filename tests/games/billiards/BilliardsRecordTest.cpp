@@ -27,7 +27,7 @@ TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
     EXPECT_EQ(Files::Read(BilliardsCaster::FilePath()).value(),
               R"({"_curBarrier":0,"_curLv":0,"_curExp":0.0,"_curScore":0,"_maxScore":0,"_curShootCount":0,)"
               R"("_lastPlayerlv":0,"_bombCount":0,"_allRoundCount":0,"isFirstShoot":0,"curBarrierShootedCount":0,)"
-              R"("totalShootedCount":0,"_ballPosDatas":{"m_listBalls":[]}})");
+              R"("totalShootedCount":0,"_ballPosDatas":{"m_listBalls":[]},"_launchBallId":0})");
     EXPECT_EQ(caster.curBarrier, 1);
     EXPECT_EQ(caster.ShootCount(), 20);
     EXPECT_EQ(caster.curLv, 1);
@@ -46,9 +46,16 @@ TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
     EXPECT_EQ(caster.curLv, 4);
     EXPECT_EQ(caster.BombCount(), 2);
 
-    // Quitting while the revive window showed: the level, the best score and the special balls stay.
+    // A record with no shots left is never written: it would begin a new run.
+    const std::string before = Files::Read(BilliardsCaster::FilePath()).value();
     Caster().curShootCount = 0;
-    Caster().SaveData();
+    Caster().curScore = 130;
+    EXPECT_FALSE(Caster().SaveData());
+    EXPECT_EQ(Files::Read(BilliardsCaster::FilePath()), before);
+
+    // A finished run: the level, the best score and the special balls stay.
+    WriteFile(R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_maxScore":120,"_curShootCount":0,"_allRoundCount":1,)"
+              R"("_ballPosDatas":{"m_listBalls":[{"id":2,"x":1,"y":0.5,"z":2}]}})");
     GameDataMgr::instance().billiardsCaster.reset();
     EXPECT_EQ(Caster().curBarrier, 1);
     EXPECT_EQ(Caster().curScore, 0);
@@ -57,6 +64,11 @@ TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
     EXPECT_EQ(Caster().curLv, 4);
     EXPECT_EQ(Caster().maxScore, 120);
     EXPECT_EQ(Caster().AllRoundCount(), 1);
+
+    // A run that ends without the game-over window still counts for the best.
+    Caster().curScore = 150;
+    Caster().ResetData();
+    EXPECT_EQ(Caster().maxScore, 150);
 }
 
 TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
