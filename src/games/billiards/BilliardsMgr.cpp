@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Routine.h"
 #include "engine/system/Random.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
@@ -353,10 +354,12 @@ void BilliardsMgr::CheckGameOver() {
     }
 }
 
+// The run ends in a later frame than the game-over window stores its promise of coins: a kill between the two
+// brings back the run before its last shot, to which no promise is owed.
 void BilliardsMgr::GameOver(bool result) {
     const auto lose = [this] {
         WindowMgr::instance().OpenUI(WindowAssetName::BilliardsGameOverUI);
-        billiardsState = Over;
+        CallAfter(*this, NextFrame(), [this] { billiardsState = Over; });
     };
     if (!result) return lose();
     IronSourceSDKMgr::instance().ShowRewardVideo(
@@ -400,8 +403,9 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
             m_flyingBall = ball;
             MoveToTargetPos(*ball);
         }
-        // At once, before the level-up window can pay its coins: a kill may then lose a reward, never pay one twice.
-        if (winsStage || caster.curLv != level) SaveBallsPos();
+        // In the next frame, once the level-up window's promise of coins is stored, and long before it can pay them: a
+        // kill before this write brings back the run before the merge, to which no promise is owed.
+        if (winsStage || caster.curLv != level) CallAfter(*this, NextFrame(), [this] { SaveBallsPos(); });
     }
 }
 

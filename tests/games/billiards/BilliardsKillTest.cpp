@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/helpers/Saturate.h"
 #include "engine/ui/Text.h"
 #include "gamedata/GameDataMgr.h"
 #include "games/billiards/BilliardConfig.h"
@@ -176,8 +177,10 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
          }},
         {"the level-up window", BeforeALevel(),
          [](BilliardsGame& game) {
-             const Shown levelUp = AfterALevelUp(game);
+             Shown levelUp = AfterALevelUp(game);
              game.Wait(1);
+             // The next start pays what the window showed.
+             levelUp.coins += Saturate::ToInt(BilliardsCaster::Prepare().GetLevelUpCoin());
              return levelUp;
          }},
         {"the level-up paid", BeforeALevel(),
