@@ -1,6 +1,7 @@
 #include "games/billiards/BilliardsCaster.h"
 
 #include <cmath>
+#include <limits>
 
 #include "building/BuildingManager.h"
 #include "core/events/GlobalEventDispatcher.h"
@@ -41,16 +42,53 @@ void KeepDamagedCopy(const std::filesystem::path& file) {
     if (const std::optional<std::string> text = Files::Read(file)) Files::Write(kept, *text);
 }
 
-/// `ballId` when the launcher of the caster's stage could hold it, else 0 with a warning.
-int LaunchBallOf(const BilliardsCaster& caster, int ballId) {
+/// Reads stored values into their sound range. One outside it is damage: it reads as the nearest sound value, with a
+/// warning, and the file is kept aside as it was.
+class SoundValues {
+public:
+    int Check(std::string_view what, int value, int low, int high = std::numeric_limits<int>::max()) {
+        const int sound = std::clamp(value, low, std::max(low, high));
+        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
+        return sound;
+    }
+    float Check(std::string_view what, float value, float low) {
+        const float sound = std::isfinite(value) ? std::max(value, low) : low;
+        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
+        return sound;
+    }
+    void Reject(std::string_view warning) {
+        CLog::LogWarning(warning);
+        isDamaged = true;
+    }
+
+    bool isDamaged = false;
+};
+
+/// `ballId` when the launcher of the caster's stage could hold it, else 0.
+int LaunchBallOf(const BilliardsCaster& caster, int ballId, SoundValues& sound) {
     const BilliardsConfig* stage = caster.CurStageRow();
     const bool isHeld = (ballId == BilliardConfig::bombBallId && caster.BombCount() > 0) ||
                         (ballId == BilliardConfig::wildBallId && caster.AllRoundCount() > 0);
     const bool isDrawn = stage && ballId >= stage->ball_min && ballId <= stage->ball_max &&
                          BilliardsballConfigManager::instance().GetConfig(ballId) != nullptr;
-    if (isHeld || isDrawn) return ballId;
-    CLog::LogWarning(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
+    if (ballId == 0 || isHeld || isDrawn) return ballId;
+    sound.Reject(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
     return 0;
+}
+
+/// The run that the file holds, whose shots are left.
+void ReadRun(BilliardsCaster& caster, const BilliardsSaveData& save, SoundValues& sound) {
+    caster.curBarrier = sound.Check("a stage of", save._curBarrier, 1);
+    caster.curScore = sound.Check("a score of", save._curScore, 0);
+    caster.curShootCount = save._curShootCount;
+    caster.ballPosDatas.m_listBalls.clear();
+    for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
+        if (MakesSense(ball)) {
+            caster.ballPosDatas.m_listBalls.push_back(ball);
+        } else {
+            sound.Reject(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
+        }
+    }
 }
 
 template <class Table>
@@ -77,30 +115,22 @@ std::filesystem::path BilliardsCaster::FilePath() {
 void BilliardsCaster::Init() {
     const BilliardsSaveData save = GetSaveData();
     bsd = save;
-    // A fresh file holds level 0; a level or stage below the first otherwise is damage, kept as the file was.
-    if (save._curLv < 0 || (save._curShootCount > 0 && save._curBarrier < 1)) KeepDamagedCopy(FilePath());
-    if (save._curShootCount > 0) {
-        curBarrier = std::max(save._curBarrier, 1);
-        curScore = std::max(save._curScore, 0);
-        curShootCount = save._curShootCount;
-        ballPosDatas.m_listBalls.clear();
-        for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
-            if (MakesSense(ball)) {
-                ballPosDatas.m_listBalls.push_back(ball);
-            } else {
-                CLog::LogWarning(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
-            }
-        }
+    SoundValues sound;
+    // A fresh file holds level 0, the first.
+    curLv = std::max(sound.Check("a level of", save._curLv, 0), 1);
+    // The game over pays for the levels won since the last run.
+    lastPlayerlv = sound.Check("a last run's level of", save._lastPlayerlv, 0, curLv);
+    if (sound.Check("a count of shots left of", save._curShootCount, 0) > 0) {
+        ReadRun(*this, save, sound);
     } else {
         ResetData();
     }
-    maxScore = save._maxScore;
-    curExp = save._curExp;
-    lastPlayerlv = save._lastPlayerlv;
-    curBombCount = std::max(save._bombCount, 0);
-    curAllRoundCount = std::max(save._allRoundCount, 0);
-    curLv = save._curLv > 0 ? save._curLv : 1;
-    if (save._curShootCount > 0 && save._launchBallId != 0) launchBallId = LaunchBallOf(*this, save._launchBallId);
+    maxScore = sound.Check("a best score of", save._maxScore, 0);
+    curExp = sound.Check("an experience of", save._curExp, 0.0f);
+    curBombCount = sound.Check("a count of bomb balls of", save._bombCount, 0);
+    curAllRoundCount = sound.Check("a count of wild balls of", save._allRoundCount, 0);
+    if (save._curShootCount > 0) launchBallId = LaunchBallOf(*this, save._launchBallId, sound);
+    if (sound.isDamaged) KeepDamagedCopy(FilePath());
 }
 
 BilliardsSaveData BilliardsCaster::GetSaveData() {
