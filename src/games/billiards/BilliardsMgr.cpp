@@ -403,8 +403,9 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
             m_flyingBall = ball;
             MoveToTargetPos(*ball);
         }
-        // In the next frame, once the level-up window's promise of coins is stored, and long before it can pay them: a
-        // kill before this write brings back the run before the merge, to which no promise is owed.
+        // The winning merge and a level-up are written in the next frame: once the level-up window's promise of coins
+        // is stored, and long before it can pay them. A kill before this write brings back the run before the merge,
+        // to which no promise is owed.
         if (winsStage || caster.curLv != level) CallAfter(*this, NextFrame(), [this] { SaveBallsPos(); });
     }
 }
