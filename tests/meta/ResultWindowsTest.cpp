@@ -224,6 +224,7 @@ int OpenBilliardsGameOver(Game& game) {
     ShootBall(game);
     EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("Decline"); }, 8));
     const int reward = Saturate::ToInt(BilliardsCaster::Prepare().GetGameOverCoin());
+    EXPECT_GT(reward, 0);
     game.Tap("Decline");
     EXPECT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::BilliardsGameOverUI); }));
     return reward;
@@ -260,6 +261,7 @@ std::unique_ptr<Game> StartBilliards(const BilliardsSetup& setup) {
 /// The coins after the ball game's first level-up, claimed with `answer`.
 int BallLevelUpThen(Game& game, int claimsToday, std::string_view answer, int factor) {
     OpenLevelUp(dynamic_cast<BallGame&>(game), claimsToday);
+    EXPECT_GT(FirstLevelUpCoins(), 0);
     const int coins = Coins() + factor * FirstLevelUpCoins();
     game.Play(answer);
     return coins;
@@ -376,6 +378,7 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
         const std::unique_ptr<Game> game = kill.start();
         const int coins = kill.play(*game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_GT(UpgradeGold(), 0) << "every reward would be nothing";
         game->RestartAfterKill();
         game->WaitUntilLoaded();
         game->Wait(0.5f);
