@@ -19,6 +19,7 @@
 #include "games/ball/data/BallGamDataMgr.h"
 #include "games/hex/HexGameDataMgr.h"
 #include "meta/offers/ActivityCaster.h"
+#include "meta/results/PromisedRewards.h"
 
 namespace yard {
 namespace {
@@ -57,6 +58,7 @@ void GameDataMgr::_LoadStoredRecords() {
     BuildingSaveDataGetter::instance().Load();
     activityCaster = std::make_shared<ActivityCaster>();
     activityCaster->Init();
+    PromisedRewards::HonourAtStart();
 }
 
 MainGameTypeDefine GameDataMgr::gameLocation() const {

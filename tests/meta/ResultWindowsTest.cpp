@@ -1,8 +1,9 @@
-// The level-up and game-over windows as the ball game opens them.
+// The level-up and game-over windows as the ball game opens them, and their rewards across a kill in every game.
 #include <gmock/gmock.h>
 
 #include "building/BuildingManager.h"
 #include "core/helpers/EnumName.h"
+#include "core/helpers/Saturate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
@@ -11,9 +12,15 @@
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/billiards/BilliardsCaster.h"
+#include "games/billiards/BilliardsMgr.h"
+#include "games/hex/HexGameDataMgr.h"
+#include "meta/results/PromisedRewards.h"
 #include "meta/results/ResultRules.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
+#include "support/BilliardsGame.h"
+#include "support/HexGame.h"
 
 namespace yard {
 namespace {
@@ -174,6 +181,218 @@ TEST(GameOver, OverAWindowThatStopsTimeTheWayOnStillComes) {
     EXPECT_TRUE(game.WaitUntil([&] { return !game.IsOpen(Window::BallGameOverUI); }));
     Time::SetScale(1);
     EXPECT_EQ(game.Errors(), "");
+}
+
+int UpgradeGold() {
+    return BuildingManager::instance().GetLevelUpNeedGold();
+}
+
+/// A piece on 43 meets two 1s and makes the score level's last experience.
+const HexSetup kHexLevelUpAtOnce{
+    .board = {{44, 1}, {45, 1}}, .move = {1}, .prefs = {{"hex_Scorelevel", 1}, {"hex_exp", 24}}};
+
+/// 37 pieces of which no two that touch are alike.
+HexSetup FullHexBoard() {
+    HexSetup setup{.prefs = {{"hex_Gamelevel", 3}}};
+    const int rowLengths[] = {4, 5, 6, 7, 6, 5, 4};
+    for (int row = 1; row <= 7; ++row) {
+        for (int column = 1; column <= rowLengths[row - 1]; ++column) {
+            const int cell = row * 10 + column;
+            setup.board[cell] = 1 + cell % 6;
+        }
+    }
+    return setup;
+}
+
+/// A 3 straight ahead, which a wild ball takes to the merge that ends the first level.
+const BilliardsSetup kBilliardsLevelUp{.balls = {{3, 0, 0, 1}}, .shots = 8, .wildBalls = 1, .exp = 8};
+/// The last shot of a run that won a level.
+const BilliardsSetup kBilliardsLastShot{.balls = {{3, 0, 0, 1}}, .shots = 1, .level = 2, .lastLevel = 1};
+
+void OpenBilliardsLevelUp(Game& game) {
+    ASSERT_TRUE(dynamic_cast<BilliardsGame&>(game).WaitForShot());
+    game.Tap("WildBall");
+    AimAt(game, 90);
+    ShootBall(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::BilliardsGameLevelUpUI); }, 6));
+}
+
+/// Answers the reward that the window shows.
+int OpenBilliardsGameOver(Game& game) {
+    EXPECT_TRUE(dynamic_cast<BilliardsGame&>(game).WaitForShot());
+    AimAt(game, 0);
+    ShootBall(game);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("Decline"); }, 8));
+    const int reward = Saturate::ToInt(BilliardsCaster::Prepare().GetGameOverCoin());
+    EXPECT_GT(reward, 0);
+    game.Tap("Decline");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::BilliardsGameOverUI); }));
+    return reward;
+}
+
+void OpenClearThenGameOver(Game& game, WindowAssetName offer) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(offer); }));
+    game.Play("wait 1.6 \n tap Decline \n wait 3.6");
+}
+
+struct KillAtAReward {
+    const char* moment;
+    std::function<std::unique_ptr<Game>()> start;
+    /// Plays up to the kill, and answers the coins that the next start must hold.
+    std::function<int(Game&)> play;
+    /// The next start pays what the window had shown, and says so.
+    bool paysAtStart = true;
+    /// What else the next start must show.
+    std::function<void(Game&)> check = [](Game&) {};
+};
+
+std::unique_ptr<Game> StartBall(const BallSetup& setup) {
+    return std::make_unique<BallGame>(setup);
+}
+
+std::unique_ptr<Game> StartHex(const HexSetup& setup) {
+    return std::make_unique<HexGame>(setup);
+}
+
+std::unique_ptr<Game> StartBilliards(const BilliardsSetup& setup) {
+    return std::make_unique<BilliardsGame>(setup);
+}
+
+/// The coins after the ball game's first level-up, claimed with `answer`.
+int BallLevelUpThen(Game& game, int claimsToday, std::string_view answer, int factor) {
+    OpenLevelUp(dynamic_cast<BallGame&>(game), claimsToday);
+    EXPECT_GT(FirstLevelUpCoins(), 0);
+    const int coins = Coins() + factor * FirstLevelUpCoins();
+    game.Play(answer);
+    return coins;
+}
+
+void ExpectANewBallRun(Game& game) {
+    EXPECT_EQ(BallSave().score(), 0);
+    EXPECT_THAT(BoardIds(), testing::IsEmpty());
+    game.Wait(3);
+    EXPECT_FALSE(game.IsOpen(Window::ClearBallUI));
+}
+
+TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
+    const KillAtAReward kills[] = {
+        {"the ball game's level-up window", [] { return StartBall(kLevelUpAtOnce); },
+         [](Game& game) { return BallLevelUpThen(game, 0, "wait 1", 1); }},
+        {"its coins flying after a claim", [] { return StartBall(kLevelUpAtOnce); },
+         [](Game& game) { return BallLevelUpThen(game, 0, "wait 4.5 \n tap Claim \n wait 0.3", 1); }, false},
+        {"its remove-ads offer", [] { return StartBall(kLevelUpAtOnce); },
+         [](Game& game) {
+             return BallLevelUpThen(game, 6, "wait 4.5 \n tap Claim \n wait 1 \n expect window RemoveAdsUI", 1);
+         }},
+        {"its video playing", [] { return StartBall(kLevelUpAtOnce); },
+         [](Game& game) {
+             const int coins = BallLevelUpThen(game, 0, "wait 1 \n tap ClaimVideo \n wait 1", 1);
+             EXPECT_TRUE(game.CanTap("AdClose"));
+             return coins;
+         }},
+        {"its video paid", [] { return StartBall(kLevelUpAtOnce); },
+         [](Game& game) {
+             const int coins = BallLevelUpThen(game, 0, "wait 1 \n tap ClaimVideo \n wait 3.5 \n tap AdClose", 3);
+             EXPECT_TRUE(game.WaitUntil([&] { return Coins() == coins; }));
+             return coins;
+         },
+         false},
+        {"the hexagon game's level-up window", [] { return StartHex(kHexLevelUpAtOnce); },
+         [](Game& game) {
+             const int coins = Coins() + LevelUpCoins(UpgradeGold(), 25);
+             EXPECT_TRUE(dynamic_cast<HexGame&>(game).WaitForMove());
+             DropHexMove(game, 43);
+             EXPECT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::HexGameLevelUpUI); }));
+             game.Wait(1);
+             return coins;
+         },
+         true, [](Game&) { EXPECT_EQ(HexGameDataMgr::instance().ScoreLevel(), 2); }},
+        {"the billiards level-up window", [] { return StartBilliards(kBilliardsLevelUp); },
+         [](Game& game) {
+             OpenBilliardsLevelUp(game);
+             game.Wait(1);
+             return Coins() + Saturate::ToInt(BilliardsCaster::Prepare().GetLevelUpCoin());
+         },
+         true, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().curLv, 2); }},
+        {"the billiards level-up, in the frame that raised the level", [] { return StartBilliards(kBilliardsLevelUp); },
+         [](Game& game) {
+             OpenBilliardsLevelUp(game);
+             // The merge, and with it the level, comes back.
+             return Coins();
+         },
+         false, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().curLv, 1); }},
+        {"the billiards game-over window", [] { return StartBilliards(kBilliardsLastShot); },
+         [](Game& game) {
+             const int coins = Coins() + OpenBilliardsGameOver(game);
+             game.Wait(1);
+             return coins;
+         },
+         true, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().ShootCount(), 20); }},
+        {"the billiards game-over, in the frame that opened it", [] { return StartBilliards(kBilliardsLastShot); },
+         [](Game& game) {
+             OpenBilliardsGameOver(game);
+             // The run comes back with its last shot unplayed, and its end pays.
+             return Coins();
+         },
+         false, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().ShootCount(), 1); }},
+        {"the billiards game-over's coins flying", [] { return StartBilliards(kBilliardsLastShot); },
+         [](Game& game) {
+             const int coins = Coins() + OpenBilliardsGameOver(game);
+             game.Play("wait 3.2 \n tap Claim \n wait 0.3");
+             return coins;
+         },
+         false, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().lastPlayerlv, 2); }},
+        {"the ball game-over window", [] { return StartBall(EndOfRun()); },
+         [](Game& game) {
+             OpenClearThenGameOver(game, Window::ClearBallUI);
+             EXPECT_TRUE(game.IsOpen(Window::BallGameOverUI));
+             // The run comes back at its end, and pays when it ends.
+             return Coins();
+         },
+         false, [](Game&) { EXPECT_EQ(BallSave().score(), 5000); }},
+        {"the ball game-over's coins flying", [] { return StartBall(EndOfRun()); },
+         [](Game& game) {
+             OpenClearThenGameOver(game, Window::ClearBallUI);
+             const int coins = Coins() + GameOverCoins(UpgradeGold(), 2);
+             game.Play("tap Claim \n wait 0.3");
+             return coins;
+         },
+         false, ExpectANewBallRun},
+        {"the hexagon game-over's coins flying", [] { return StartHex(FullHexBoard()); },
+         [](Game& game) {
+             OpenClearThenGameOver(game, Window::HexClearUI);
+             const int coins = Coins() + GameOverCoins(UpgradeGold(), 3);
+             game.Play("tap Claim \n wait 0.3");
+             return coins;
+         },
+         false,
+         [](Game& game) {
+             EXPECT_EQ(HexGameDataMgr::instance().Score(), 0);
+             EXPECT_TRUE(CurrentHexBoard().empty());
+             game.Wait(2);
+             EXPECT_FALSE(game.IsOpen(Window::HexClearUI));
+         }},
+    };
+    for (const KillAtAReward& kill : kills) {
+        SCOPED_TRACE(kill.moment);
+        const std::unique_ptr<Game> game = kill.start();
+        const int coins = kill.play(*game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_GT(UpgradeGold(), 0) << "every reward would be nothing";
+        game->RestartAfterKill();
+        game->WaitUntilLoaded();
+        game->Wait(0.5f);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(game->Shows("a reward you had not claimed"), kill.paysAtStart);
+        EXPECT_FALSE(Prefs::HasKey(PromisedRewards::kKey));
+        for (const Window window : {Window::BallGameLevelUpUI, Window::HexGameLevelUpUI, Window::BilliardsGameLevelUpUI,
+                                    Window::BilliardsGameOverUI}) {
+            EXPECT_FALSE(game->IsOpen(window)) << EnumName(window);
+        }
+        kill.check(*game);
+        EXPECT_EQ(Coins(), coins) << "paid twice";
+        EXPECT_EQ(game->Errors(), "");
+    }
 }
 
 /// A level table whose row `id` is `rows[id - 1]`.

@@ -309,12 +309,12 @@ std::string SpecialsHeld(const Text& counter, int specialId) {
     return std::to_string(held + (Billiards()->curBall->ballId == specialId ? 1 : 0));
 }
 
-/// The plain ball on the launcher is drawn anew at every start: the save file holds no such field.
 Shown ShownOfBilliards() {
     const auto& hud = OnTop<BilliardsBallUI>(WindowAssetName::BilliardsBallUI);
     return Counters(hud, {{"shots", hud.shootCountTx->GetText()},
                           {"bombs", SpecialsHeld(*hud.m_txtIronBallCnt, BilliardConfig::bombBallId)},
                           {"wild balls", SpecialsHeld(*hud.m_txtWildBallCnt, BilliardConfig::wildBallId)},
+                          {"launcher", std::to_string(Billiards()->curBall->ballId)},
                           {"table", SortedIds(TableIds())}});
 }
 

@@ -39,7 +39,7 @@ void WriteBilliardsSave(const BilliardsSetup& setup) {
                                  {"_curScore", setup.score},
                                  {"_maxScore", setup.bestScore},
                                  {"_curShootCount", setup.shots},
-                                 {"_lastPlayerlv", setup.level},
+                                 {"_lastPlayerlv", setup.lastLevel.value_or(setup.level)},
                                  {"_bombCount", setup.bombs},
                                  {"_allRoundCount", setup.wildBalls},
                                  {"isFirstShoot", 0},

@@ -1,6 +1,7 @@
 // The billiards game, started on a prepared save file, and the gestures that play it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/billiards/BilliardsSaveData.h"
@@ -19,6 +20,8 @@ struct BilliardsSetup {
     int bombs = 0;
     int wildBalls = 0;
     int level = 1;
+    /// At the end of the last run; the level by default, so that the run has won none.
+    std::optional<int> lastLevel;
     float exp = 0;
     int score = 0;
     int bestScore = 0;

@@ -1,6 +1,7 @@
 #include "games/billiards/BilliardsCaster.h"
 
 #include <cmath>
+#include <limits>
 
 #include "building/BuildingManager.h"
 #include "core/events/GlobalEventDispatcher.h"
@@ -20,7 +21,8 @@ BOOST_DESCRIBE_STRUCT(BallPosData, (), (id, x, y, z))
 BOOST_DESCRIBE_STRUCT(BallPosDatas, (), (m_listBalls))
 BOOST_DESCRIBE_STRUCT(BilliardsSaveData, (),
                       (_curBarrier, _curLv, _curExp, _curScore, _maxScore, _curShootCount, _lastPlayerlv, _bombCount,
-                       _allRoundCount, isFirstShoot, curBarrierShootedCount, totalShootedCount, _ballPosDatas))
+                       _allRoundCount, isFirstShoot, curBarrierShootedCount, totalShootedCount, _ballPosDatas,
+                       _launchBallId))
 
 namespace {
 
@@ -36,8 +38,57 @@ bool MakesSense(const BallPosData& ball) {
 
 void KeepDamagedCopy(const std::filesystem::path& file) {
     const std::optional<std::filesystem::path> kept = Files::CopyDamagedAside(file);
-    CLog::LogWarning(fmt::format("the billiards save holds a level or stage below the first; {}",
+    CLog::LogWarning(fmt::format("the billiards save holds a value out of its range; {}",
                                  kept ? "it is kept as " + kept->string() : std::string("no copy of it can be kept")));
+}
+
+/// Reads stored values into their sound range. One outside it is damage: it reads as the nearest sound value, with a
+/// warning, and the file is kept aside as it was.
+class SoundValues {
+public:
+    int Check(std::string_view what, int value, int low, int high = std::numeric_limits<int>::max()) {
+        const int sound = std::clamp(value, low, std::max(low, high));
+        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
+        return sound;
+    }
+    float Check(std::string_view what, float value, float low) {
+        const float sound = std::isfinite(value) ? std::max(value, low) : low;
+        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
+        return sound;
+    }
+    void Reject(std::string_view warning) {
+        CLog::LogWarning(warning);
+        isDamaged = true;
+    }
+
+    bool isDamaged = false;
+};
+
+/// `ballId` when the launcher of the caster's stage could hold it, else 0.
+int LaunchBallOf(const BilliardsCaster& caster, int ballId, SoundValues& sound) {
+    const BilliardsConfig* stage = caster.CurStageRow();
+    const bool isHeld = (ballId == BilliardConfig::bombBallId && caster.BombCount() > 0) ||
+                        (ballId == BilliardConfig::wildBallId && caster.AllRoundCount() > 0);
+    const bool isDrawn = stage && ballId >= stage->ball_min && ballId <= stage->ball_max &&
+                         BilliardsballConfigManager::instance().GetConfig(ballId) != nullptr;
+    if (ballId == 0 || isHeld || isDrawn) return ballId;
+    sound.Reject(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
+    return 0;
+}
+
+/// The run that the file holds, whose shots are left.
+void ReadRun(BilliardsCaster& caster, const BilliardsSaveData& save, SoundValues& sound) {
+    caster.curBarrier = sound.Check("a stage of", save._curBarrier, 1);
+    caster.curScore = sound.Check("a score of", save._curScore, 0);
+    caster.curShootCount = save._curShootCount;
+    caster.ballPosDatas.m_listBalls.clear();
+    for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
+        if (MakesSense(ball)) {
+            caster.ballPosDatas.m_listBalls.push_back(ball);
+        } else {
+            sound.Reject(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
+        }
+    }
 }
 
 template <class Table>
@@ -64,29 +115,22 @@ std::filesystem::path BilliardsCaster::FilePath() {
 void BilliardsCaster::Init() {
     const BilliardsSaveData save = GetSaveData();
     bsd = save;
-    // A fresh file holds level 0; a level or stage below the first otherwise is damage, kept as the file was.
-    if (save._curLv < 0 || (save._curShootCount > 0 && save._curBarrier < 1)) KeepDamagedCopy(FilePath());
-    if (save._curShootCount > 0) {
-        curBarrier = std::max(save._curBarrier, 1);
-        curScore = std::max(save._curScore, 0);
-        curShootCount = save._curShootCount;
-        ballPosDatas.m_listBalls.clear();
-        for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
-            if (MakesSense(ball)) {
-                ballPosDatas.m_listBalls.push_back(ball);
-            } else {
-                CLog::LogWarning(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
-            }
-        }
+    SoundValues sound;
+    // A fresh file holds level 0, the first.
+    curLv = std::max(sound.Check("a level of", save._curLv, 0), 1);
+    // The game over pays for the levels won since the last run.
+    lastPlayerlv = sound.Check("a last run's level of", save._lastPlayerlv, 0, curLv);
+    if (sound.Check("a count of shots left of", save._curShootCount, 0) > 0) {
+        ReadRun(*this, save, sound);
     } else {
         ResetData();
     }
-    maxScore = save._maxScore;
-    curExp = save._curExp;
-    lastPlayerlv = save._lastPlayerlv;
-    curBombCount = std::max(save._bombCount, 0);
-    curAllRoundCount = std::max(save._allRoundCount, 0);
-    curLv = save._curLv > 0 ? save._curLv : 1;
+    maxScore = sound.Check("a best score of", save._maxScore, 0);
+    curExp = sound.Check("an experience of", save._curExp, 0.0f);
+    curBombCount = sound.Check("a count of bomb balls of", save._bombCount, 0);
+    curAllRoundCount = sound.Check("a count of wild balls of", save._allRoundCount, 0);
+    if (save._curShootCount > 0) launchBallId = LaunchBallOf(*this, save._launchBallId, sound);
+    if (sound.isDamaged) KeepDamagedCopy(FilePath());
 }
 
 BilliardsSaveData BilliardsCaster::GetSaveData() {
@@ -106,7 +150,8 @@ BilliardsSaveData BilliardsCaster::GetSaveData() {
     return fresh;
 }
 
-void BilliardsCaster::SaveData(int waitingBallId) {
+bool BilliardsCaster::SaveData(int waitingBallId) {
+    if (!MayWrite()) return false;
     bsd._curBarrier = curBarrier;
     bsd._curExp = curExp;
     bsd._curLv = curLv;
@@ -117,10 +162,14 @@ void BilliardsCaster::SaveData(int waitingBallId) {
     bsd._bombCount = Saturate::Add(curBombCount, waitingBallId == BilliardConfig::bombBallId ? 1 : 0);
     bsd._allRoundCount = Saturate::Add(curAllRoundCount, waitingBallId == BilliardConfig::wildBallId ? 1 : 0);
     bsd._ballPosDatas = ballPosDatas;
+    bsd._launchBallId = waitingBallId;
     Files::Save(FilePath(), ToJsonText(bsd));
+    return true;
 }
 
 void BilliardsCaster::ResetData() {
+    // The best is raised by the game-over window; a run that ends without one keeps its score as the best all the same.
+    maxScore = std::max(maxScore, curScore);
     curBarrier = 1;
     curScore = 0;
     curExp = 1;
@@ -128,6 +177,7 @@ void BilliardsCaster::ResetData() {
     totalShootedCount = 0;
     curShootCount = BilliardConfig::shootCount;
     ballPosDatas.m_listBalls.clear();
+    launchBallId = 0;
 }
 
 void BilliardsCaster::UpdateData(int ballId, int combCount, bool winsStage) {

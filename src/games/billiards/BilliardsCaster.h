@@ -22,9 +22,12 @@ public:
     void Init();
     /// The record in the file; a missing or unreadable file gives an empty record, which is written at once.
     BilliardsSaveData GetSaveData();
-    /// A bomb or wild ball that waits on the launcher, `waitingBallId`, is written as still held: it is spent only once
-    /// it has been shot.
-    void SaveData(int waitingBallId = 0);
+    /// Writes the progress with `waitingBallId` on the launcher; a bomb or wild ball is written as still held too,
+    /// since it is spent only once it has been shot. False when `MayWrite` keeps the file as it is.
+    bool SaveData(int waitingBallId = 0);
+    /// The one rule of every write: a record with no shots left would begin a new run at the next start, so while the
+    /// revive offer or its video waits, the file keeps the last record that had shots.
+    bool MayWrite() const { return curShootCount > 0; }
     /// Starts a new run; the level, the best score and the special balls stay.
     void ResetData();
     /// The bookkeeping of one merge of two balls of `ballId`; only the merge that sends its ball to the target wins
@@ -60,6 +63,8 @@ public:
     int curBombCount = 0;
     int curAllRoundCount = 0;
     BallPosDatas ballPosDatas;
+    /// The ball that the file put on the launcher, until the game puts it there; 0: a new one is drawn.
+    int launchBallId = 0;
     BilliardsSaveData bsd;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Routine.h"
 #include "engine/system/Random.h"
 #include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
@@ -107,9 +108,18 @@ void BilliardsMgr::SaveBallsPos() {
         const Vec3 at = ball->Object().LocalPosition();
         caster.ballPosDatas.m_listBalls.emplace_back(ball->ballId, at.x, at.y, at.z);
     }
-    caster.SaveData(curBall ? curBall->ballId : 0);
-    // Balls that still roll are written again where they stop.
-    m_isRecordDue = !_IsTableStill();
+    // Balls that still roll are written again where they stop; a refused record, once it may be written.
+    m_isRecordDue = !caster.SaveData(_WaitingBallId()) || !_IsTableStill();
+}
+
+// A ball on the launcher during the stage-clear show is taken back, and the next stage draws its own.
+int BilliardsMgr::_WaitingBallId() const {
+    return curBall && _IsBetweenShots() ? curBall->ballId : 0;
+}
+
+bool BilliardsMgr::_IsBetweenShots() const {
+    return billiardsState == InitLaunch || billiardsState == WaitShoot || billiardsState == Shoot ||
+           billiardsState == WaitLaunch;
 }
 
 void BilliardsMgr::OnPhysicsStep() {
@@ -119,12 +129,9 @@ void BilliardsMgr::OnPhysicsStep() {
 }
 
 // Between shots only: the stage-clear show writes at the winning merge and is due again once the next stage begins.
-// A record with no shots left would begin a new run at the next start, so after a last shot that makes nothing the
-// record waits for a revive to give shots back; a kill then loses that shot alone.
+// After a last shot that makes nothing the caster keeps the record from before it until a revive gives shots back.
 void BilliardsMgr::_RecordAtRest() {
-    const bool isBetweenShots = billiardsState == InitLaunch || billiardsState == WaitShoot ||
-                                billiardsState == Shoot || billiardsState == WaitLaunch;
-    if (m_isRecordDue && isBetweenShots && _Caster().ShootCount() > 0 && _IsTableStill()) SaveBallsPos();
+    if (m_isRecordDue && _IsBetweenShots() && _Caster().MayWrite() && _IsTableStill()) SaveBallsPos();
 }
 
 bool BilliardsMgr::_IsTableStill() const {
@@ -158,7 +165,7 @@ void BilliardsMgr::_Step() {
             break;
         case InitLaunch:
             billiardsState = WaitShoot;
-            InitLaunchBall(0);
+            InitLaunchBall(std::exchange(caster.launchBallId, 0));
             break;
         case Shoot:
             if (caster.isFirstShoot != 1) {
@@ -302,6 +309,7 @@ void BilliardsMgr::InitLaunchBall(int ballId) {
     ball->Object().SetLocalPosition({0, BilliardsUtils::CalBallPosYByScale(ball->Object()), 0});
     ball->Init(ballId, false, kLauncherFreeze);
     curBall = ball;
+    m_isRecordDue = true;
 }
 
 void BilliardsMgr::ShootBall() {
@@ -346,10 +354,12 @@ void BilliardsMgr::CheckGameOver() {
     }
 }
 
+// The run ends in a later frame than the game-over window stores its promise of coins: a kill between the two
+// brings back the run before its last shot, to which no promise is owed.
 void BilliardsMgr::GameOver(bool result) {
     const auto lose = [this] {
         WindowMgr::instance().OpenUI(WindowAssetName::BilliardsGameOverUI);
-        billiardsState = Over;
+        CallAfter(*this, NextFrame(), [this] { billiardsState = Over; });
     };
     if (!result) return lose();
     IronSourceSDKMgr::instance().ShowRewardVideo(
@@ -358,7 +368,8 @@ void BilliardsMgr::GameOver(bool result) {
             BilliardsCaster& caster = _Caster();
             caster.SetShootCount(Saturate::Add(caster.ShootCount(), BilliardConfig::clearCount));
             billiardsState = InitLaunch;
-            m_isRecordDue = true;
+            // At once: the shots that the video paid for outlive a kill.
+            SaveBallsPos();
         });
 }
 
@@ -392,8 +403,10 @@ void BilliardsMgr::CombNewBilliardsBall(const ComplexParamBase* param) {
             m_flyingBall = ball;
             MoveToTargetPos(*ball);
         }
-        // At once, before the level-up window can pay its coins: a kill may then lose a reward, never pay one twice.
-        if (winsStage || caster.curLv != level) SaveBallsPos();
+        // The winning merge and a level-up are written in the next frame: once the level-up window's promise of coins
+        // is stored, and long before it can pay them. A kill before this write brings back the run before the merge,
+        // to which no promise is owed.
+        if (winsStage || caster.curLv != level) CallAfter(*this, NextFrame(), [this] { SaveBallsPos(); });
     }
 }
 

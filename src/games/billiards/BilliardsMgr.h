@@ -97,6 +97,9 @@ private:
     /// Writes the record once the table has come to rest after a change.
     void _RecordAtRest();
     bool _IsTableStill() const;
+    /// What the record holds on the launcher.
+    int _WaitingBallId() const;
+    bool _IsBetweenShots() const;
     void _ResetRun();
     BilliardsCaster& _Caster() const;
     Routine StateChange();

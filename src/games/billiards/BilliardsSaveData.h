@@ -37,6 +37,9 @@ struct BilliardsSaveData {
     int curBarrierShootedCount = 0;
     int totalShootedCount = 0;
     BallPosDatas _ballPosDatas;
+    /// The ball that waits on the launcher, a special one counted as held too; 0, as in older files: a new one is
+    /// drawn.
+    int _launchBallId = 0;
 };
 
 }  // namespace yard

@@ -23,15 +23,17 @@ void TraceOffer(TriggerEventType offer) {
 
 }  // namespace
 
+// The reward is reckoned, and promised, in the frame that raised the level: a kill can then part them only with the
+// level's own record.
 void GameLevelUpUI::Init(WindowAssetName name, const Args& param) {
     RewardWindow::Init(name, param);
     m_rules->OnLevelUpOpened();
+    InitUI();
 }
 
 void GameLevelUpUI::OnFirstFrame() {
     m_btnClaimx2->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaimX2);
     m_btnClaim->onClick.Connect(*this, &GameLevelUpUI::OnBtnClaim);
-    InitUI();
     m_btnClaim->Object().SetActive(false);
     // Counted on real time, so that the plain claim comes also while time stands still under the window.
     Tweens::Value(*this, 0.0f, 1.0f, kPlainClaimDelay, [](float) {}).UseRealTime().OnComplete([this] {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "meta/results/PromisedRewards.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "shell/app/GameMgr.h"
@@ -90,6 +91,7 @@ void GameOverUI::ExitUI() {
 }
 
 void GameOverUI::GameFailed(bool isBackHome) {
+    PromisedRewards::Forget(windowName(), m_level);
     m_rules->EndRun(isBackHome);
     if (isBackHome) GameMgr::instance().OpenBuilding(GameDataMgr::instance().gameLocation());
 }

@@ -14,6 +14,7 @@
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/HexGameEventMgr.h"
 #include "games/hex/HexGameMgr.h"
+#include "games/hex/board/ChessBoardMgr.h"
 #include "games/hex/board/CombineMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
@@ -48,6 +49,10 @@ public:
         BallGameMgr::instance().ReplayGame(isBackHome);
         if (isBackHome) BallGameMgr::instance().Exit();
     }
+    void EndRunInRecord() override {
+        BallGamDataMgr::instance().OnBallGameFailed();
+        BallGamDataMgr::instance().ReplayGame();
+    }
 };
 
 class HexResults final : public ResultRules {
@@ -76,6 +81,10 @@ public:
     int GameOverReward() const override { return GameOverCoins(UpgradeGold(), m_data.GameLevel()); }
     void EndRun(bool isBackHome) override {
         HexGameEventMgr::instance().FireEvent(HexGameEventType::HexGameOver, {isBackHome});
+    }
+    void EndRunInRecord() override {
+        m_data.ResetData();
+        m_data.RefreshHexRecord({}, std::nullopt);
     }
 
 private:
@@ -107,6 +116,8 @@ public:
     void EndRun(bool isBackHome) override {
         if (BilliardsMgr* game = BilliardsMgr::Running()) game->EndRun(isBackHome);
     }
+    /// The run ends behind the window, and records its level as the last run's once the promise is stored.
+    bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv >= level; }
 
 private:
     BilliardsCaster& m_caster = BilliardsCaster::Prepare();
@@ -125,6 +136,11 @@ std::unique_ptr<ResultRules> ResultRules::For(WindowAssetName window) {
         case BilliardsGameOverUI: return std::make_unique<BilliardsResults>();
         default: throw Error(fmt::format("no game has a result window named {}", EnumName(window)));
     }
+}
+
+bool ResultRules::IsGameOver(WindowAssetName window) {
+    using enum WindowAssetName;
+    return window == BallGameOverUI || window == HexGameOverUI || window == BilliardsGameOverUI;
 }
 
 int LevelUpCoins(int gold, int exp) {

@@ -42,6 +42,15 @@ public:
     /// With `isBackHome` it also closes the game's screen; the window then opens the building world.
     virtual void EndRun(bool isBackHome) = 0;
 
+    static bool IsGameOver(WindowAssetName window);
+    // At a start, for a reward promised by a window that opened at `level`: owed when the game's own record holds the
+    // moment when the window opened, so that nothing brings the window back.
+    virtual bool IsLevelUpOwed(int level) const { return Level() >= level; }
+    /// The ball and hexagon games keep a run at its end until the window hands it back, and end it again.
+    virtual bool IsGameOverOwed(int /*level*/) const { return false; }
+    /// Hands back, in the game's record alone, a run whose game-over reward was paid before the window could.
+    virtual void EndRunInRecord() {}
+
     const Names names;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "meta/results/PromisedRewards.h"
 #include "shell/effects/GoldParticleSystem.h"
 
 namespace yard {
@@ -25,17 +26,19 @@ void RevealButton(Button& button) {
 void RewardWindow::Init(WindowAssetName name, const Args& param) {
     BaseWindow::Init(name, param);
     m_rules = ResultRules::For(name);
+    m_level = m_rules->Level();
     _ShowTotal();
 }
 
 void RewardWindow::_SetReward(int coins) {
     m_rewardCoin = coins;
     m_txtRewardCoin->SetText(Util::ConverteInt2LargeNumString(coins));
+    if (!m_isPaid) PromisedRewards::Promise(windowName(), m_level, coins);
 }
 
 bool RewardWindow::_Pay() {
     if (std::exchange(m_isPaid, true)) return false;
-    GameDataMgr::instance().gameData().AddCoin(m_rewardCoin);
+    PromisedRewards::Pay(windowName(), m_level, m_rewardCoin);
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
     Wired<Animator> m_animRoot;
 
 protected:
+    /// Shows the reward, and keeps it as promised until it is paid.
     void _SetReward(int coins);
     /// Answers false when it has been paid before.
     bool _Pay();
@@ -38,6 +39,8 @@ protected:
 
     std::unique_ptr<ResultRules> m_rules;
     int m_rewardCoin = 0;
+    /// The game's, when the window opened: it names the window's promise.
+    int m_level = 0;
 
 private:
     void _ShowTotal();

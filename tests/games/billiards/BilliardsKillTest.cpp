@@ -3,8 +3,10 @@
 
 #include <functional>
 
+#include "core/helpers/Saturate.h"
 #include "engine/ui/Text.h"
 #include "gamedata/GameDataMgr.h"
+#include "games/billiards/BilliardConfig.h"
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "games/billiards/BilliardsMgr.h"
@@ -38,12 +40,15 @@ struct Shown {
     int wildBalls = 0;
     int coins = 0;
     std::vector<int> balls;
+    /// 0 while none waits, when the next start may draw any.
+    int launcher = 0;
 
     bool operator==(const Shown&) const = default;
     friend void PrintTo(const Shown& shown, std::ostream* out) {
         *out << "score " << shown.score << ", best " << shown.bestScore << ", shots " << shown.shots << ", level "
              << shown.level << ", stage " << shown.stage << ", bombs " << shown.bombs << ", wild balls "
-             << shown.wildBalls << ", coins " << shown.coins << ", balls " << testing::PrintToString(shown.balls);
+             << shown.wildBalls << ", coins " << shown.coins << ", balls " << testing::PrintToString(shown.balls)
+             << ", launcher " << shown.launcher;
     }
 };
 
@@ -59,7 +64,8 @@ Shown ShownNow() {
             caster.BombCount(),
             caster.AllRoundCount(),
             GameDataMgr::instance().gameData().coin(),
-            TableIds()};
+            TableIds(),
+            Billiards()->curBall ? Billiards()->curBall->ballId : 0};
 }
 
 bool IsTableStill() {
@@ -83,12 +89,27 @@ void ShootAsideAndSettle(BilliardsGame& game) {
     game.Frames(2);
 }
 
-/// The wild ball at the ball ahead, which it takes one number up.
-void ShootWildAhead(BilliardsGame& game) {
+void TakeWildBall(BilliardsGame& game) {
     ASSERT_TRUE(game.WaitForShot());
     game.Tap("WildBall");
+    game.Frames(2);
+}
+
+/// At the ball ahead, which a wild ball takes one number up.
+void ShootAhead(BilliardsGame& game) {
     game.AimAt(kUpTheTable);
     game.Shoot();
+}
+
+void ShootWildAhead(BilliardsGame& game) {
+    ASSERT_NO_FATAL_FAILURE(TakeWildBall(game));
+    ShootAhead(game);
+}
+
+/// The last shot, which makes nothing, up to the revive offer.
+void ShootTheLastAside(BilliardsGame& game) {
+    ASSERT_NO_FATAL_FAILURE(ShootAside(game));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(WindowAssetName::BilliardsClearUI); }, 6));
 }
 
 struct Kill {
@@ -96,6 +117,8 @@ struct Kill {
     BilliardsSetup setup;
     /// Plays up to the kill, and answers what the next start must show.
     std::function<Shown(BilliardsGame&)> play;
+    /// A normal quit in place of the kill.
+    bool quits = false;
 };
 
 Shown AfterALevelUp(BilliardsGame& game) {
@@ -146,15 +169,18 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
         {"a merge", kRun,
          [](BilliardsGame& game) {
              ShootAsideAndSettle(game);
+             TakeWildBall(game);
              const Shown atRest = ShownNow();
-             ShootWildAhead(game);
+             ShootAhead(game);
              EXPECT_TRUE(game.WaitUntil([&] { return BilliardsCaster::Prepare().curScore > 40; }, 3));
              return atRest;
          }},
         {"the level-up window", BeforeALevel(),
          [](BilliardsGame& game) {
-             const Shown levelUp = AfterALevelUp(game);
+             Shown levelUp = AfterALevelUp(game);
              game.Wait(1);
+             // The next start pays what the window showed.
+             levelUp.coins += Saturate::ToInt(BilliardsCaster::Prepare().GetLevelUpCoin());
              return levelUp;
          }},
         {"the level-up paid", BeforeALevel(),
@@ -172,11 +198,10 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
          [](BilliardsGame& game) {
              EXPECT_TRUE(game.WaitForShot());
              game.Tap("BombBall");
-             Shown chosen = ShownNow();
+             const Shown chosen = ShownNow();
+             EXPECT_EQ(chosen.launcher, BilliardConfig::bombBallId);
              game.App().SetFocus(false);
              game.Frames();
-             // It is spent once it has been shot.
-             chosen.bombs = 1;
              return chosen;
          }},
         {"bombs paid by a video", kRun,
@@ -184,10 +209,9 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
              EXPECT_TRUE(game.WaitForShot());
              game.Tap("BombBall");
              game.WatchAd();
-             Shown paid = ShownNow();
+             const Shown paid = ShownNow();
              EXPECT_GT(paid.bombs, 0);
-             // The one on the launcher is not spent yet.
-             ++paid.bombs;
+             EXPECT_EQ(paid.launcher, BilliardConfig::bombBallId);
              return paid;
          }},
         {"the stage-clear show", kBeforeAStage,
@@ -208,13 +232,49 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
              game.Frames(2);
              return ShownNow();
          }},
+        // At the revive offer and during its video, the last shot, which made nothing, is the one lost.
         {"the revive offer", kLastShot,
          [](BilliardsGame& game) {
-             // The last shot, which makes nothing, is the one lost.
              const Shown beforeIt = ShownNow();
-             ShootAside(game);
-             EXPECT_TRUE(game.WaitUntil([&] { return game.IsOpen(WindowAssetName::BilliardsClearUI); }, 6));
+             ShootTheLastAside(game);
              return beforeIt;
+         }},
+        {"the revive offer, after the game lost focus", kLastShot,
+         [](BilliardsGame& game) {
+             const Shown beforeIt = ShownNow();
+             ShootTheLastAside(game);
+             game.App().SetFocus(false);
+             game.Wait(0.5f);
+             game.App().SetFocus(true);
+             game.Wait(1);
+             return beforeIt;
+         }},
+        {"a quit at the revive offer", kLastShot,
+         [](BilliardsGame& game) {
+             const Shown beforeIt = ShownNow();
+             ShootTheLastAside(game);
+             return beforeIt;
+         },
+         true},
+        {"the revive video", kLastShot,
+         [](BilliardsGame& game) {
+             const Shown beforeIt = ShownNow();
+             ShootTheLastAside(game);
+             game.Tap("Accept");
+             game.Wait(1.5f);
+             EXPECT_TRUE(game.CanTap("AdClose"));
+             return beforeIt;
+         }},
+        {"the revive video paid", kLastShot,
+         [](BilliardsGame& game) {
+             ShootTheLastAside(game);
+             game.Tap("Accept");
+             EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("AdClose"); }));
+             game.Wait(3.2f);
+             game.Tap("AdClose");
+             // Killed as soon as the video has paid.
+             EXPECT_TRUE(game.WaitUntil([] { return BilliardsCaster::Prepare().ShootCount() > 0; }));
+             return ShownNow();
          }},
         {"the end of a run", kLastShot,
          [](BilliardsGame& game) {
@@ -231,10 +291,12 @@ TEST(BilliardsKill, TheNextStartShowsWhatTheTableLastShowedAtRest) {
         SCOPED_TRACE(kill.moment);
         BilliardsGame game(kill.setup);
         const Shown expected = kill.play(game);
-        game.RestartAfterKill();
+        kill.quits ? game.Restart() : game.RestartAfterKill();
         game.WaitUntilLoaded();
         ASSERT_TRUE(game.WaitForShot());
-        EXPECT_EQ(ShownNow(), expected);
+        Shown back = ShownNow();
+        if (expected.launcher == 0) back.launcher = 0;
+        EXPECT_EQ(back, expected);
         EXPECT_FALSE(game.IsOpen(WindowAssetName::BilliardsGameLevelUpUI)) << "a level-up is paid once";
         EXPECT_EQ(game.Errors(), "");
     }

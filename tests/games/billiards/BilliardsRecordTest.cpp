@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Files.h"
@@ -78,7 +79,7 @@ TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
     EXPECT_EQ(Files::Read(BilliardsCaster::FilePath()).value(),
               R"({"_curBarrier":0,"_curLv":0,"_curExp":0.0,"_curScore":0,"_maxScore":0,"_curShootCount":0,)"
               R"("_lastPlayerlv":0,"_bombCount":0,"_allRoundCount":0,"isFirstShoot":0,"curBarrierShootedCount":0,)"
-              R"("totalShootedCount":0,"_ballPosDatas":{"m_listBalls":[]}})");
+              R"("totalShootedCount":0,"_ballPosDatas":{"m_listBalls":[]},"_launchBallId":0})");
     EXPECT_EQ(caster.curBarrier, 1);
     EXPECT_EQ(caster.ShootCount(), 20);
     EXPECT_EQ(caster.curLv, 1);
@@ -97,9 +98,16 @@ TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
     EXPECT_EQ(caster.curLv, 4);
     EXPECT_EQ(caster.BombCount(), 2);
 
-    // Quitting while the revive window showed: the level, the best score and the special balls stay.
+    // A record with no shots left is never written: it would begin a new run.
+    const std::string before = Files::Read(BilliardsCaster::FilePath()).value();
     Caster().curShootCount = 0;
-    Caster().SaveData();
+    Caster().curScore = 130;
+    EXPECT_FALSE(Caster().SaveData());
+    EXPECT_EQ(Files::Read(BilliardsCaster::FilePath()), before);
+
+    // A finished run: the level, the best score and the special balls stay.
+    WriteFile(R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_maxScore":120,"_curShootCount":0,"_allRoundCount":1,)"
+              R"("_ballPosDatas":{"m_listBalls":[{"id":2,"x":1,"y":0.5,"z":2}]}})");
     GameDataMgr::instance().billiardsCaster.reset();
     EXPECT_EQ(Caster().curBarrier, 1);
     EXPECT_EQ(Caster().curScore, 0);
@@ -108,6 +116,11 @@ TEST_F(BilliardsRecord, ARunInProgressComesBackAndAFinishedOneStartsAgain) {
     EXPECT_EQ(Caster().curLv, 4);
     EXPECT_EQ(Caster().maxScore, 120);
     EXPECT_EQ(Caster().AllRoundCount(), 1);
+
+    // A run that ends without the game-over window still counts for the best.
+    Caster().curScore = 150;
+    Caster().ResetData();
+    EXPECT_EQ(Caster().maxScore, 150);
 }
 
 TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
@@ -129,28 +142,75 @@ TEST_F(BilliardsRecord, AnUnreadableFileIsMovedAsideAndANewRecordBegins) {
     EXPECT_EQ(app.Errors(), "");
 }
 
-TEST_F(BilliardsRecord, ALevelOrStageBelowTheFirstReadsAsTheFirstAndTheFileIsKeptAside) {
+struct OutOfRange {
+    std::string_view text;
+    /// In the warning.
+    std::string_view warning;
+    std::function<int()> read;
+    int sound;
+};
+
+int ReadLastLevel() {
+    return BilliardsCaster::Prepare().lastPlayerlv;
+}
+
+TEST_F(BilliardsRecord, AValueOutOfItsRangeReadsAsTheNearestSoundOneAndTheFileIsKeptAside) {
     const std::string kept = BilliardsCaster::FilePath().string() + ".damaged";
-    const struct {
-        std::string_view text;
-        int stage;
-        int level;
-    } cases[] = {{R"({"_curBarrier":0,"_curLv":3,"_curScore":40,"_curShootCount":6})", 1, 3},
-                 {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", 2, 1},
-                 // Read again before anything was written: the copy that holds it already names it.
-                 {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", 2, 1}};
-    for (const auto& [text, stage, level] : cases) {
+    const OutOfRange cases[] = {
+        {R"({"_curBarrier":0,"_curLv":3,"_curScore":40,"_curShootCount":6})", "a stage of 0",
+         [] { return Caster().curBarrier; }, 1},
+        {R"({"_curBarrier":2,"_curLv":-1,"_curScore":40,"_curShootCount":6})", "a level of -1",
+         [] { return Caster().curLv; }, 1},
+        // The game over pays for the levels won since the last run.
+        {R"({"_curLv":4,"_lastPlayerlv":-100000})", "level of -100000", ReadLastLevel, 0},
+        {R"({"_curLv":4,"_lastPlayerlv":9})", "level of 9", ReadLastLevel, 4},
+        {R"({"_curBarrier":2,"_curScore":-5,"_curShootCount":6})", "a score of -5", [] { return Caster().curScore; },
+         0},
+        {R"({"_maxScore":-7})", "a best score of -7", [] { return Caster().maxScore; }, 0},
+        {R"({"_curBarrier":2,"_curScore":40,"_curShootCount":-3})", "shots left of -3",
+         [] { return Caster().curScore; }, 0},
+        {R"({"_bombCount":-2})", "bomb balls of -2", [] { return Caster().BombCount(); }, 0},
+        {R"({"_allRoundCount":-1})", "wild balls of -1", [] { return Caster().AllRoundCount(); }, 0},
+        {R"({"_curExp":-3.5})", "an experience of -3.5", [] { return static_cast<int>(Caster().curExp); }, 0},
+        {R"({"_curBarrier":1,"_curShootCount":6,"_launchBallId":999})", "launcher that makes no sense: id 999",
+         [] { return Caster().launchBallId; }, 0},
+        {R"({"_curBarrier":1,"_curShootCount":6,"_launchBallId":10002})", "launcher that makes no sense: id 10002",
+         [] { return Caster().launchBallId; }, 0},
+        {R"({"_curBarrier":1,"_curShootCount":6,"_launchBallId":5})", "launcher that makes no sense: id 5",
+         [] { return Caster().launchBallId; }, 0},
+        {R"({"_curBarrier":1,"_curShootCount":6,"_ballPosDatas":{"m_listBalls":[{"id":999,"x":1,"y":0.5,"z":2}]}})",
+         "makes no sense: id 999", [] { return static_cast<int>(Caster().ballPosDatas.m_listBalls.size()); }, 0},
+    };
+    for (const auto& [text, warning, read, sound] : cases) {
+        std::filesystem::remove(kept);
+        WriteFile(text);
+        const int warnings = app.Logged(LogLevel::Warning, warning);
+        GameDataMgr::instance().billiardsCaster.reset();
+        EXPECT_EQ(read(), sound) << text;
+        EXPECT_EQ(app.Logged(LogLevel::Warning, warning), warnings + 1) << text;
+        EXPECT_EQ(Files::Read(kept), std::string(text));
+    }
+
+    // A later damage is kept beside the earlier copy, and the same damage read again is not copied twice.
+    std::filesystem::remove(kept);
+    for (const std::string_view text : {cases[0].text, cases[1].text, cases[1].text}) {
         WriteFile(text);
         GameDataMgr::instance().billiardsCaster.reset();
-        EXPECT_EQ(Caster().curBarrier, stage) << text;
-        EXPECT_EQ(Caster().curLv, level) << text;
-        EXPECT_EQ(Caster().curScore, 40) << text;
+        Caster();
     }
     EXPECT_EQ(Files::Read(kept), std::string(cases[0].text));
     EXPECT_EQ(Files::Read(kept + ".2"), std::string(cases[1].text));
     EXPECT_FALSE(std::filesystem::exists(kept + ".3"));
-    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first; it is kept as " + kept + ".2"), 2);
-    EXPECT_EQ(app.Logged(LogLevel::Warning, "below the first"), 3);
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "out of its range; it is kept as " + kept + ".2"), 2);
+
+    // Sound values, the ball on the launcher among them, are read as they stand.
+    for (const std::string& copy : {kept, kept + ".2"}) std::filesystem::remove(copy);
+    WriteFile(R"({"_curBarrier":2,"_curLv":4,"_lastPlayerlv":3,"_curExp":2,"_curScore":40,"_maxScore":90,)"
+              R"("_curShootCount":6,"_bombCount":1,"_launchBallId":10002})");
+    GameDataMgr::instance().billiardsCaster.reset();
+    EXPECT_EQ(Caster().lastPlayerlv, 3);
+    EXPECT_EQ(Caster().launchBallId, 10002);
+    EXPECT_FALSE(std::filesystem::exists(kept));
 
     // A fresh file's level 0 is no damage.
     for (const std::string& copy : {kept, kept + ".2"}) std::filesystem::remove(copy);
