@@ -274,6 +274,13 @@ void ExpectANewBallRun(Game& game) {
     EXPECT_FALSE(game.IsOpen(Window::ClearBallUI));
 }
 
+void ExpectANewHexRun(Game& game) {
+    EXPECT_EQ(HexGameDataMgr::instance().Score(), 0);
+    EXPECT_TRUE(CurrentHexBoard().empty());
+    game.Wait(2);
+    EXPECT_FALSE(game.IsOpen(Window::HexClearUI));
+}
+
 TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
     const KillAtAReward kills[] = {
         {"the ball game's level-up window", [] { return StartBall(kLevelUpAtOnce); },
@@ -342,14 +349,29 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
              return coins;
          },
          false, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().lastPlayerlv, 2); }},
+        // A run whose end was shown is over: the next start pays and begins a new one.
         {"the ball game-over window", [] { return StartBall(EndOfRun()); },
          [](Game& game) {
              OpenClearThenGameOver(game, Window::ClearBallUI);
              EXPECT_TRUE(game.IsOpen(Window::BallGameOverUI));
-             // The run comes back at its end, and pays when it ends.
-             return Coins();
+             return Coins() + GameOverCoins(UpgradeGold(), 2);
          },
-         false, [](Game&) { EXPECT_EQ(BallSave().score(), 5000); }},
+         true, ExpectANewBallRun},
+        {"the ball game-over's video paid", [] { return StartBall(EndOfRun()); },
+         [](Game& game) {
+             OpenClearThenGameOver(game, Window::ClearBallUI);
+             const int coins = Coins() + 2 * GameOverCoins(UpgradeGold(), 2);
+             game.Play("wait 1 \n tap ClaimVideo \n wait 3.5 \n tap AdClose");
+             return coins;
+         },
+         false, ExpectANewBallRun},
+        {"the hexagon game-over window", [] { return StartHex(FullHexBoard()); },
+         [](Game& game) {
+             OpenClearThenGameOver(game, Window::HexClearUI);
+             EXPECT_TRUE(game.IsOpen(Window::HexGameOverUI));
+             return Coins() + GameOverCoins(UpgradeGold(), 3);
+         },
+         true, ExpectANewHexRun},
         {"the ball game-over's coins flying", [] { return StartBall(EndOfRun()); },
          [](Game& game) {
              OpenClearThenGameOver(game, Window::ClearBallUI);
@@ -365,13 +387,7 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
              game.Play("tap Claim \n wait 0.3");
              return coins;
          },
-         false,
-         [](Game& game) {
-             EXPECT_EQ(HexGameDataMgr::instance().Score(), 0);
-             EXPECT_TRUE(CurrentHexBoard().empty());
-             game.Wait(2);
-             EXPECT_FALSE(game.IsOpen(Window::HexClearUI));
-         }},
+         false, ExpectANewHexRun},
     };
     for (const KillAtAReward& kill : kills) {
         SCOPED_TRACE(kill.moment);
@@ -386,7 +402,7 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
         EXPECT_EQ(game->Shows("a reward you had not claimed"), kill.paysAtStart);
         EXPECT_FALSE(Prefs::HasKey(PromisedRewards::kKey));
         for (const Window window : {Window::BallGameLevelUpUI, Window::HexGameLevelUpUI, Window::BilliardsGameLevelUpUI,
-                                    Window::BilliardsGameOverUI}) {
+                                    Window::BallGameOverUI, Window::HexGameOverUI, Window::BilliardsGameOverUI}) {
             EXPECT_FALSE(game->IsOpen(window)) << EnumName(window);
         }
         kill.check(*game);

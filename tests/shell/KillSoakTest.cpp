@@ -708,14 +708,17 @@ const PromiseRound kPromiseRounds[] = {
     for (;;) RunBot(*game, 60);
 }
 
-/// Claims a reward window that the start shows again, plainly, and waits for the coins to land.
-void SettleAfterRestart(Game& game) {
+/// Claims a reward window that the start shows again, plainly, and waits for the coins to land. A run that was over
+/// may come back at its end, which offers the revive again before the game-over window: `declinesRevive` says no.
+void SettleAfterRestart(Game& game, bool declinesRevive) {
     int quietFrames = 0;
     int coins = StoredCoins();
     game.WaitUntil(
         [&] {
+            if (declinesRevive && IsReviveOffered() && game.CanTap("Decline")) game.Tap("Decline");
             if (OpenRewardWindow() && game.CanTap("Claim")) game.Tap("Claim");
-            const bool isQuiet = !OpenRewardWindow() && StoredCoins() == coins;
+            const bool isQuiet =
+                !OpenRewardWindow() && !(declinesRevive && IsReviveOffered()) && StoredCoins() == coins;
             coins = StoredCoins();
             quietFrames = isQuiet ? quietFrames + 1 : 0;
             return quietFrames >= kRestFrames;
@@ -755,7 +758,7 @@ TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
         {
             Game next({.firstScene = kind.activity}, ConfigIn(folder, 1));
             next.WaitUntilLoaded();
-            SettleAfterRestart(next);
+            SettleAfterRestart(next, shown.at("over") == "yes");
             EXPECT_EQ(StoredCoins(), std::stoi(shown.at("coins")) + std::stoi(shown.at("owed")))
                 << where << ": the coins shown and owed";
             const Shown hud = HudOf(kind.activity);

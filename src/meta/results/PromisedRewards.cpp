@@ -71,7 +71,8 @@ bool IsOwed(const ResultRules& rules, WindowAssetName window, int level) {
     return ResultRules::IsGameOver(window) ? rules.IsGameOverOwed(level) : rules.IsLevelUpOwed(level);
 }
 
-/// Answers the coins that it pays.
+/// Answers the coins that it pays. A game over that was shown is over: its run is handed back with the coins, as a
+/// claim would, rather than brought back at its end to be lost a second time.
 int Honour(const StoredPromise& promise) {
     const std::optional<WindowAssetName> window = WindowNamed(promise.window);
     std::unique_ptr<ResultRules> rules;
@@ -84,13 +85,10 @@ int Honour(const StoredPromise& promise) {
                                      promise.window));
         return 0;
     }
-    if (promise.isPaid) {
-        if (ResultRules::IsGameOver(*window)) rules->EndRunInRecord();
-        return 0;
-    }
-    if (!IsOwed(*rules, *window, promise.level)) return 0;
-    GameDataMgr::instance().gameData().AddCoin(promise.coins);
-    return promise.coins;
+    const bool isOwed = !promise.isPaid && IsOwed(*rules, *window, promise.level);
+    if (isOwed) GameDataMgr::instance().gameData().AddCoin(promise.coins);
+    if ((promise.isPaid || isOwed) && ResultRules::IsGameOver(*window)) rules->EndRunInRecord();
+    return isOwed ? promise.coins : 0;
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ public:
     // At a start, for a reward promised by a window that opened at `level`: owed when the game's own record holds the
     // moment when the window opened, so that nothing brings the window back.
     virtual bool IsLevelUpOwed(int level) const { return Level() >= level; }
-    /// The ball and hexagon games keep a run at its end until the window hands it back, and end it again.
-    virtual bool IsGameOverOwed(int /*level*/) const { return false; }
-    /// Hands back, in the game's record alone, a run whose game-over reward was paid before the window could.
+    /// The ball and hexagon games keep a run at its end until the window hands it back, so its promise stands.
+    virtual bool IsGameOverOwed(int /*level*/) const { return true; }
+    /// Hands back, in the game's record alone, a run whose game-over window can no longer do so.
     virtual void EndRunInRecord() {}
 
     const Names names;
