@@ -157,7 +157,12 @@ Routine BallGameMgr::_InitGameBalls(BallRecord record) {
 
     BallSpawner& spawner = BallSpawner::instance();
     const int stored = BallSave().nextBallId();
-    SpawnNewBall(spawner.CanMake(stored) ? stored : spawner.ChooseBallId());
+    const bool canMake = spawner.CanMake(stored);
+    if (!canMake) {
+        Log::Warning("the stored waiting ball of number {} cannot be made; a new one is chosen", stored);
+        Prefs::KeepDamaged(BallGameData::kNextBallIdKey);
+    }
+    SpawnNewBall(canMake ? stored : spawner.ChooseBallId());
 }
 
 Ball* BallGameMgr::_RestoreBall(const BallGameRecordData& entry) const {
