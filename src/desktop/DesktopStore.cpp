@@ -98,6 +98,7 @@ void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer) {
     };
     const auto show = [=, &overlays, answer = std::move(answer)] {
         overlays.Show("StoreSheet", build, [=](bool isBought) {
+            if (Quirks().staysSilent) return;
             Deliver(answer, isBought ? Sale(product) : Refusal(productId, kCancelled, "Cancelled"));
         });
     };

@@ -16,6 +16,8 @@ struct BadDays {
     bool answersTwice = false;
     /// A success names its product but not its order.
     bool omitsOrderId = false;
+    /// The sheet comes and goes, but no answer follows it, and nothing is bought.
+    bool staysSilent = false;
 };
 BadDays& Quirks();
 

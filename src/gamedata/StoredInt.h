@@ -20,6 +20,12 @@ public:
     void LoadCount() { m_value = ReadStoredCount(m_key); }
     /// For what counts from 1: an absent key reads as 1, and so does anything lower, which is kept aside.
     void LoadOrdinal() { m_value = ReadStoredOrdinal(m_key); }
+    /// For what has a sound range: a value outside it is kept aside and reads as the nearest bound, and then the
+    /// answer is false.
+    bool LoadInRange(int lowest, int highest, int absent) {
+        m_value = ReadStoredInRange(m_key, lowest, highest, absent);
+        return Prefs::GetInt(m_key, m_value) == m_value;
+    }
 
     /// Writes only a value that differs, and answers whether it did.
     bool Set(int value) {
@@ -27,6 +33,9 @@ public:
         Write(value);
         return true;
     }
+
+    /// Before a value that cannot be used is replaced.
+    void KeepAside() const { Prefs::KeepDamaged(m_key); }
 
     void Write(int value) {
         m_value = value;

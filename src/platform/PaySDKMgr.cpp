@@ -1,8 +1,11 @@
 #include "platform/PaySDKMgr.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
+#include "engine/system/Time.h"
 #include "gamedata/GameDataMgr.h"
 #include "platform/sdk/QKSDK.h"
 
@@ -28,6 +31,8 @@ void PaySDKMgr::Init() {
     sdk.AddPaymentHandler(std::bind_front(&PaySDKMgr::_OnPayment, this));
     sdk.Login(QKLoginType::Guest);
     Log::Info("login");
+    // The input phase runs while the game is paused too.
+    Application::Current().AddToFrame(FramePhase::Input, [this] { _WaitForAnswers(); });
 }
 
 void PaySDKMgr::Pay(const std::string& productId, Callback callback) {
@@ -44,7 +49,33 @@ void PaySDKMgr::Pay(const std::string& productId, Callback callback) {
         return Answer(requests.latest, code);
     }
     if (std::exchange(requests.isOpen, true)) return Log::Info("{} is being bought already", productId);
+    ++requests.unanswered;
+    requests.waitedSeconds = 0;
+    requests.hasSheetShown = false;
     QKSDK::Instance().Pay({.ProductId = productId});
+}
+
+void PaySDKMgr::_WaitForAnswers() {
+    const bool isPaused = Application::Current().IsPaused();
+    for (auto& [productId, requests] : m_paymentCallbackDic) {
+        if (!requests.isOpen) continue;
+        if (isPaused) {
+            requests.hasSheetShown = true;
+            requests.waitedSeconds = 0;
+            continue;
+        }
+        requests.waitedSeconds += Time::RealDelta();
+        if (requests.waitedSeconds >= (requests.hasSheetShown ? kAfterSheetSeconds : kAnswerSeconds)) {
+            _GiveUp(productId, requests);
+        }
+    }
+}
+
+// The store may still answer: a success with an order id is granted then, and so is the first answer without one.
+void PaySDKMgr::_GiveUp(const std::string& productId, OpenRequests& requests) {
+    Log::Warning("the store has not answered the request for {}; the next one asks again", productId);
+    requests.isOpen = false;
+    Answer(requests.latest, kUnansweredCode);
 }
 
 void PaySDKMgr::Restore(Callback callback) {
@@ -83,18 +114,19 @@ void PaySDKMgr::_OnPayment(QKPaymentHandlerType type, const QKPaymentResult& res
 }
 
 // An order id tells one payment from another, so such a success is granted whatever became of the request. Any other
-// answer can only be tied to the request it closes: the same one repeated must not grant or refuse again.
+// answer can only be tied to a store call that has had none yet: the same one repeated must not grant or refuse again.
 void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
     const QKOrder& order = *result.Order;
     const bool isIdentifiedPayment = result.Code == QKCode::Success && order.OrderId;
     if (isIdentifiedPayment && !m_grantedOrderIds.insert(*order.OrderId).second) return;
     const auto found = m_paymentCallbackDic.find(*order.ProductId);
-    const bool isOpen = found != m_paymentCallbackDic.end() && found->second.isOpen;
-    if (!isIdentifiedPayment && !isOpen)
+    const bool isAwaited = found != m_paymentCallbackDic.end() && found->second.unanswered > 0;
+    if (!isIdentifiedPayment && !isAwaited)
         return Log::Info("no request of {} is waiting for this answer", *order.ProductId);
 
     OpenRequests& requests = m_paymentCallbackDic[*order.ProductId];
     requests.isOpen = false;
+    requests.unanswered = std::max(requests.unanswered - 1, 0);
     if (!requests.latest) {
         Log::Warning("the paid order for {} is kept until the game asks for that product", *order.ProductId);
         return requests.unclaimed.push_back(result.Code);

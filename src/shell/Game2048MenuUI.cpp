@@ -50,11 +50,13 @@ void Game2048MenuUI::InitUI() {
 void Game2048MenuUI::PlayEnterAnim() {
     _SlideTo(0, Ease::OutCubic);
     m_btnBg->Object().SetActive(true);
+    m_isOpen = true;
 }
 
 void Game2048MenuUI::PlayExitAnim() {
     _SlideTo(m_startX, Ease::InCubic);
     m_btnBg->Object().SetActive(false);
+    m_isOpen = false;
 }
 
 void Game2048MenuUI::_SlideTo(float x, Ease ease) {

@@ -22,6 +22,8 @@ public:
     void OnBtnBall();
     void OnBtnHex();
     void OnBtnExit() { PlayExitAnim(); }
+    /// From the moment it starts to slide out until it starts to slide back.
+    bool IsOpen() const { return m_isOpen; }
 
     Wired<Button> m_btnHome;
     Wired<Button> m_btnReset;
@@ -38,6 +40,7 @@ private:
     void _SlideTo(float x, Ease ease);
 
     float m_startX = 0;
+    bool m_isOpen = false;
 };
 
 }  // namespace yard

@@ -133,6 +133,21 @@ TEST_F(BuildingWindows, AnUpgradeThatCostsTooMuchOffersCoinsByTheMergeGamesLevel
     }
 }
 
+// The merge games pay coins through their level-up and game-over windows; a merge itself pays none.
+TEST_F(BuildingWindows, TheWayBackToTheGamesSaysWhatEarnsCoinsThereAndFitsItsCard) {
+    BuildingGame& play = Enter();
+    ASSERT_TRUE(WindowMgr::instance().OpenUI(WindowAssetName::BuildingMoreCoinsPanelEnterGame));
+    play.Wait(0.5f);
+    const SceneObject* advice = FindObject("Advice");
+    ASSERT_TRUE(advice);
+    const Text& words = *advice->Get<Text>();
+    EXPECT_THAT(words.GetText(),
+                testing::AllOf(testing::HasSubstr("every level-up"), testing::HasSubstr("end of every run"),
+                               testing::Not(testing::HasSubstr("merge"))));
+    EXPECT_LE(words.PreferredSize().y, advice->Get<UIRect>()->Size().y);
+    EXPECT_EQ(play.Errors(), "");
+}
+
 TEST_F(BuildingWindows, TheCoinsForAVideoWaitForAVideo) {
     BuildingGame& play = Enter();
     DesktopAdNetwork::Installed().hasAdvertisements = false;

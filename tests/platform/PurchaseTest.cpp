@@ -149,6 +149,65 @@ TEST_F(PurchaseTest, AskingAgainWhileTheStoreIsSlowShowsOneSheetAndTheLatestAske
     EXPECT_EQ(DesktopStore::Orders().size(), 1u);
 }
 
+TEST_F(PurchaseTest, ASheetThatGoesWithoutAnAnswerLeavesTheProductFreeToBeAskedForAgain) {
+    DesktopStore::Quirks().staysSilent = true;
+    Pay("gems", "first");
+    app.Wait(0.5f);
+    Tap("StoreBuy");
+    app.Wait(1);
+    EXPECT_THAT(answers, IsEmpty()) << "the answer may be on its way yet";
+    app.Wait(1.5f);
+    EXPECT_THAT(answers, ElementsAre(fmt::format("first {}", PaySDKMgr::kUnansweredCode)));
+
+    DesktopStore::Quirks().staysSilent = false;
+    Pay("gems", "second");
+    app.Wait(0.5f);
+    Tap("StoreBuy");
+    EXPECT_THAT(answers, ElementsAre(fmt::format("first {}", PaySDKMgr::kUnansweredCode), "second 0"));
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(PurchaseTest, AStoreThatNeverAnswersIsAskedAgainAfterATimeOutAndALatePaymentIsGrantedOnce) {
+    int charges = 0;
+    Bridge().Define("pay", [&](const NativeArgs&) { ++charges; });
+    Pay("gems", "first");
+    app.Wait(10);
+    Pay("gems", "impatient");
+    app.Wait(4);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(charges, 1) << "a request that is open is not made twice";
+    app.Wait(1.5f);
+    EXPECT_THAT(answers, ElementsAre(fmt::format("impatient {}", PaySDKMgr::kUnansweredCode)));
+
+    Pay("gems", "again");
+    EXPECT_EQ(charges, 2);
+    // Both store calls answer at last: the first with its order, the second without an id.
+    for (int i = 0; i < 2; ++i) Send("PaymentCallback", Payment(0, "late"));
+    Send("PaymentCallback", R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"gems"}}})");
+    Send("PaymentCallback", R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"gems"}}})");
+    EXPECT_THAT(answers, ElementsAre(fmt::format("impatient {}", PaySDKMgr::kUnansweredCode), "again 0", "again 0"));
+    EXPECT_EQ(grants, 2);
+    EXPECT_EQ(charges, 2);
+    EXPECT_EQ(app.Errors(), "");
+}
+
+TEST_F(PurchaseTest, ASheetThatComesAfterTheTimeOutStillSellsOnce) {
+    DesktopStore::Quirks().sheetDelaySeconds = 20;
+    DesktopStore::Quirks().answersTwice = true;
+    Pay("gems", "shop");
+    app.Wait(19);
+    EXPECT_THAT(answers, ElementsAre(fmt::format("shop {}", PaySDKMgr::kUnansweredCode)));
+    app.Wait(1.5f);
+    Tap("StoreBuy");
+    app.Frames(3);
+    EXPECT_THAT(answers, ElementsAre(fmt::format("shop {}", PaySDKMgr::kUnansweredCode), "shop 0"));
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
+    EXPECT_EQ(app.Errors(), "");
+}
+
 TEST_F(PurchaseTest, DamagedOrdersAreKeptAsideAndTheStoreGoesOn) {
     Prefs::SetString("desktop.orders", "{broken");
     Pay("gems");
@@ -226,6 +285,20 @@ TEST(PurchaseInGameTest, TheShopsBuyButtonTappedTwiceWhileTheStoreIsSlowBuysOnce
     const int before = GameDataMgr::instance().gameData().diamond();
     game.Play("tap Diamonds \n wait 1 \n tap 360 793 \n wait 0.3 \n tap 360 793 \n wait 1.5 \n tap StoreBuy \n wait 2");
     EXPECT_FALSE(game.CanTap("StoreBuy"));
+    EXPECT_EQ(GameDataMgr::instance().gameData().diamond(), before + 100);
+    EXPECT_EQ(DesktopStore::Orders().size(), 1u);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(PurchaseInGameTest, AfterAStoreThatDidNotAnswerThePlayerIsToldAndTheBuyButtonAsksAgain) {
+    Game game({.firstScene = MainGameTypeDefine::e_Ball2048});
+    game.WaitUntilLoaded();
+    DesktopStore::Quirks().staysSilent = true;
+    const int before = GameDataMgr::instance().gameData().diamond();
+    game.Play("tap Diamonds \n wait 1 \n tap 360 793 \n wait 1 \n tap StoreBuy \n wait 2.5");
+    EXPECT_TRUE(game.Shows("The store did not answer. Please try again."));
+    DesktopStore::Quirks().staysSilent = false;
+    game.Play("tap 360 793 \n wait 1 \n tap StoreBuy \n wait 1");
     EXPECT_EQ(GameDataMgr::instance().gameData().diamond(), before + 100);
     EXPECT_EQ(DesktopStore::Orders().size(), 1u);
     EXPECT_EQ(game.Errors(), "");

@@ -1,6 +1,7 @@
 #include "core/io/StoredText.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/helpers/StringEx.h"
 #include "engine/system/Log.h"
@@ -29,15 +30,17 @@ std::int64_t ReadStoredTime(std::string_view key) {
 }
 
 int ReadStoredCount(std::string_view key) {
-    const int count = Prefs::GetInt(key);
-    if (count < 0) Prefs::KeepDamaged(key);
-    return std::max(count, 0);
+    return ReadStoredInRange(key, 0, std::numeric_limits<int>::max(), 0);
 }
 
 int ReadStoredOrdinal(std::string_view key) {
-    const int ordinal = Prefs::GetInt(key, 1);
-    if (ordinal < 1) Prefs::KeepDamaged(key);
-    return std::max(ordinal, 1);
+    return ReadStoredInRange(key, 1, std::numeric_limits<int>::max(), 1);
+}
+
+int ReadStoredInRange(std::string_view key, int lowest, int highest, int absent) {
+    const int value = Prefs::GetInt(key, absent);
+    if (value < lowest || value > highest) Prefs::KeepDamaged(key);
+    return std::clamp(value, lowest, highest);
 }
 
 }  // namespace yard

@@ -22,4 +22,8 @@ int ReadStoredCount(std::string_view key);
 /// A level or stage, counted from 1; 1 when it is absent or, kept aside with a warning, unreadable or lower.
 int ReadStoredOrdinal(std::string_view key);
 
+/// A number with a sound range: `absent` when there is none, `absent` too when it is unreadable, and the nearest
+/// bound when it lies outside; either is kept aside with a warning.
+int ReadStoredInRange(std::string_view key, int lowest, int highest, int absent);
+
 }  // namespace yard

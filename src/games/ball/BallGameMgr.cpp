@@ -9,7 +9,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/Ball2048LineCheck.h"
@@ -21,11 +23,13 @@
 #include "games/ball/balls/BallPooMgr.h"
 #include "games/ball/balls/BallSpawner.h"
 #include "games/ball/data/BallGlobalConfigMgr.h"
+#include "games/ball/ui/BallUI.h"
 #include "meta/results/GameClearUI.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
 #include "platform/device/VirbrateHandler.h"
 #include "shell/AudioMgr.h"
+#include "shell/Game2048MenuUI.h"
 #include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/WindowMgr.h"
 
@@ -38,6 +42,8 @@ constexpr int kReviveCombos = 3;
 constexpr Shake kRefusalShake{.seconds = 0.35f, .strength = 14, .vibrato = 14, .randomness = 20};
 /// Releases that follow one another quickly get one tip.
 constexpr float kRefusalTipSeconds = 2;
+/// How far above the tube's floor the tip about room stands at the least, in interface units.
+constexpr float kRoomTipClearance = 40;
 
 BallContainer& Tube() {
     return BallContainerCtrller::instance().curBallContainer();
@@ -151,7 +157,12 @@ Routine BallGameMgr::_InitGameBalls(BallRecord record) {
 
     BallSpawner& spawner = BallSpawner::instance();
     const int stored = BallSave().nextBallId();
-    SpawnNewBall(spawner.CanMake(stored) ? stored : spawner.ChooseBallId());
+    const bool canMake = spawner.CanMake(stored);
+    if (!canMake) {
+        Log::Warning("the stored waiting ball of number {} cannot be made; a new one is chosen", stored);
+        Prefs::KeepDamaged(BallGameData::kNextBallIdKey);
+    }
+    SpawnNewBall(canMake ? stored : spawner.ChooseBallId());
 }
 
 Ball* BallGameMgr::_RestoreBall(const BallGameRecordData& entry) const {
@@ -252,13 +263,18 @@ void BallGameMgr::_RefuseDrop() {
     if (Time::RealNow() - m_lastRefusalTip < kRefusalTipSeconds || !_IsInFront()) return;
     m_lastRefusalTip = Time::RealNow();
     m_mayShowRoomTip = true;
-    TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip);
+    // Over the tube it speaks of, which a very tall screen shows smaller and higher up.
+    const float floor = Camera::Main()->WorldToScreen(Tube().m_ballRoot->Position()).y;
+    const float clearance = kRoomTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
+    TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip, floor + clearance);
 }
 
+/// The board is in front while the screen is the top window and its side menu is not out over it.
 bool BallGameMgr::_IsInFront() const {
     const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
-    return !m_isGameOver && !m_isGamePause && !windows.empty() &&
-           windows.back()->windowName() == WindowAssetName::BallUI;
+    if (m_isGameOver || m_isGamePause || windows.empty()) return false;
+    const auto* screen = dynamic_cast<const BallUI*>(windows.back());
+    return screen && !(screen->m_menuUI && screen->m_menuUI->IsOpen());
 }
 
 void BallGameMgr::OnMergerBall(const Args& param) {

@@ -1,5 +1,7 @@
 #include "games/hex/HexGameDataMgr.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/helpers/Saturate.h"
@@ -26,21 +28,79 @@ BOOST_DESCRIBE_STRUCT(HexRecord, (), (HexInfoRecords, Round))
 namespace {
 
 constexpr std::string_view kBoardKey = "hexList";
+/// Each merge leaves at least one piece fewer on a board of 37 cells.
+constexpr int kMostMergesInARound = 36;
+
+int LargestNeed() {
+    int largest = 0;
+    for (const auto& [id, row] : HexlevelConfigManager::instance().m_data) largest = std::max(largest, row.exp);
+    return largest;
+}
+
+bool IsOccupied(int cell, const std::vector<HexInfoRecord>& pieces) {
+    return std::ranges::any_of(pieces, [cell](const HexInfoRecord& piece) { return piece.id == cell; });
+}
+
+/// Brings `value` into its sound range, and says so when it was outside.
+bool Bound(std::string_view what, int& value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return true;
+    CLog::LogWarning("the stored round's {} of {} reads as {}", what, value, std::clamp(value, lowest, highest));
+    value = std::clamp(value, lowest, highest);
+    return false;
+}
+
+/// A stored cell of the round that holds no piece is none.
+bool BoundCell(std::string_view what, int& cell, const std::vector<HexInfoRecord>& pieces) {
+    if (cell == 0 || IsOccupied(cell, pieces)) return true;
+    CLog::LogWarning("the stored round's {} on cell {} is left out: no piece is stored there", what, cell);
+    cell = 0;
+    return false;
+}
+
+/// Brings a stored round within what play can leave behind on the stored `pieces`, with a warning for each value
+/// that was not; answers whether all were. The combo of a piece grows by one a merge, from 1 for a placed piece.
+bool CheckRound(HexRoundRecord& round, const std::vector<HexInfoRecord>& pieces) {
+    bool isSound = Bound("merge count", round.merges, 0, kMostMergesInARound);
+    const auto checkPiece = [&](HexRoundChessRecord& piece) {
+        isSound = Bound("combo", piece.combo, 1, round.merges + 1) && isSound;
+        isSound = Bound("pair mark", piece.viceId, 0, 1) && isSound;
+    };
+    const auto isLost = [&](const HexRoundChessRecord& piece) {
+        int cell = piece.id;
+        return !BoundCell("piece to search", cell, pieces);
+    };
+    isSound = std::erase_if(round.checks, isLost) == 0 && isSound;
+    std::ranges::for_each(round.checks, checkPiece);
+    if (round.recheck && isLost(*round.recheck)) {
+        round.recheck.reset();
+        isSound = false;
+    }
+    if (round.recheck) checkPiece(*round.recheck);
+    isSound = BoundCell("plane's piece", round.planeChess, pieces) && isSound;
+    isSound = BoundCell("last merge", round.miniPlaneChess, pieces) && isSound;
+    return isSound;
+}
 
 }  // namespace
 
 void HexGameDataMgr::InitData() {
-    for (StoredInt* value : {&m_maxGameLevel, &m_chessOneLvIndex, &m_chessTwoLvIndex, &m_chessDir,
-                             &m_planePlacedChessId, &m_firstEnterGame, &m_firstTriggerPlane, &m_firstShowPlanePop,
-                             &m_firstCreateDoubleChess, &m_noviceProtection}) {
+    for (StoredInt* value :
+         {&m_chessOneLvIndex, &m_chessTwoLvIndex, &m_chessDir, &m_planePlacedChessId, &m_firstEnterGame,
+          &m_firstTriggerPlane, &m_firstShowPlanePop, &m_firstCreateDoubleChess, &m_noviceProtection}) {
         value->Load();
     }
-    for (StoredInt* count : {&m_score, &m_bestScore, &m_exp, &m_hummerUseCount, &m_refreshUseCount, &m_flyUseCount,
+    for (StoredInt* count : {&m_score, &m_bestScore, &m_hummerUseCount, &m_refreshUseCount, &m_flyUseCount,
                              &m_allPlacedChessCount, &m_stagePlacedChessCount}) {
         count->LoadCount();
     }
-    for (StoredInt* level : {&m_ScoreLevel, &m_gameLevel, &m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
-    if (GameLevel() >= MaxGameLevelInt) m_gameLevel.Set(MaxGameLevelInt);
+    // Experience is spent at the need of the stage it was earned in, which is never above the table's largest.
+    const int need = LargestNeed();
+    m_exp.LoadInRange(0, need > 0 ? need - 1 : std::numeric_limits<int>::max(), 0);
+    for (StoredInt* level : {&m_ScoreLevel, &m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
+    m_maxGameLevel.LoadInRange(1, MaxGameLevelInt, 1);
+    if (!m_gameLevel.LoadInRange(1, MaxGameLevelInt, 1) && GameLevel() == MaxGameLevelInt) {
+        m_gameLevel.Write(MaxGameLevelInt);
+    }
     _LoadRecord();
 }
 
@@ -49,6 +109,11 @@ void HexGameDataMgr::_LoadRecord() {
         m_record = {};
         m_record = FromJsonText<HexRecord>(text);
     });
+    if (m_record.Round && !CheckRound(*m_record.Round, m_record.HexInfoRecords)) KeepRecordAside();
+}
+
+void HexGameDataMgr::KeepRecordAside() {
+    Prefs::KeepDamaged(kBoardKey);
 }
 
 void HexGameDataMgr::RefreshConfigData() {

@@ -80,6 +80,8 @@ public:
     /// Stores the board, and with it the round under way, if there is one.
     void RefreshHexRecord(const std::map<int, HexInfo>& board, std::optional<HexRoundRecord> round = {});
     const HexRecord& Record() const { return m_record; }
+    /// Keeps the stored board as it was found, before one with less in it replaces it.
+    static void KeepRecordAside();
     float ExpAmount() const;
 
     int Score() const { return m_score.Get(); }
@@ -103,6 +105,9 @@ public:
     void setChessTwoLvIndex(int level) { m_chessTwoLvIndex.Set(level); }
     int ChessDir() const { return m_chessDir.Get(); }
     void setChessDir(int direction) { m_chessDir.Set(direction); }
+    void KeepWaitingMoveAside() const {
+        for (const StoredInt* value : {&m_chessOneLvIndex, &m_chessTwoLvIndex, &m_chessDir}) value->KeepAside();
+    }
 
     // The bounds of a dealt level, never above the highest made.
     int ChessOneMiniLv() const { return std::min(m_chessOneMiniLv, CurrentMaxComLv()); }
@@ -126,6 +131,7 @@ public:
     /// The cell whose piece carries the plane.
     int PlanePlacedChessId() const { return m_planePlacedChessId.Get(); }
     void setPlanePlacedChessId(int id) { m_planePlacedChessId.Set(id); }
+    void KeepPlaneCellAside() const { m_planePlacedChessId.KeepAside(); }
 
     // Stored as 0 while true, so that a fresh install has them all.
     bool IsFirstEnterGame() const { return m_firstEnterGame.Get() == 0; }

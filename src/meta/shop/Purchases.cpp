@@ -8,12 +8,24 @@
 #include "gamedata/GameDataMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/PaySDKMgr.h"
+#include "shell/widgets/TipUIMgr.h"
 
 namespace yard {
+namespace {
+
+constexpr char kStoreSilentTip[] = "The store did not answer. Please try again.";
+
+}  // namespace
 
 void LogRefusal(int resultCode) {
-    if (resultCode == kPurchaseCancelled) return Log::Info("{}", resultCode);
+    if (resultCode == kPurchaseCancelled || TellUnanswered(resultCode)) return Log::Info("{}", resultCode);
     Log::Error("{}", resultCode);
+}
+
+bool TellUnanswered(int resultCode) {
+    if (resultCode != PaySDKMgr::kUnansweredCode) return false;
+    TipUIMgr::instance().SetTipText(kStoreSilentTip);
+    return true;
 }
 
 const ProductInfo& RequireProduct(ProductType type) {
@@ -34,6 +46,7 @@ void BuyAdFree(bool isAutoOpen, std::function<void()> onAnswer) {
                                   if (success) {
                                       GrantAdFree(isAutoOpen, code);
                                   } else {
+                                      TellUnanswered(code);
                                       BISDKMgr::instance().TraceEvent(BIEventType::PurchaseFailed, {isAutoOpen, code});
                                   }
                                   if (onAnswer) onAnswer();

@@ -10,8 +10,11 @@ namespace yard {
 /// The store's answer when the player changed their mind.
 inline constexpr int kPurchaseCancelled = 30001;
 
-/// Logs why the store refused; a cancel is the player's choice, not an error.
+/// Logs why the store refused; a cancel is the player's choice, not an error. A store that did not answer is told
+/// to the player, who may try again.
 void LogRefusal(int resultCode);
+/// Tells the player when the store did not answer; answers whether it did not.
+bool TellUnanswered(int resultCode);
 
 /// The first product of its kind; throws an `Error` when the payment table has none.
 const ProductInfo& RequireProduct(ProductType type);

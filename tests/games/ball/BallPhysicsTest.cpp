@@ -150,6 +150,26 @@ TEST(BallDrop, TheTipAboutRoomShowsOnlyWhileTheBoardIsInFrontAndTheRunGoesOn) {
         EXPECT_EQ(game.Errors(), "");
     }
     {
+        SCOPED_TRACE("the side menu, which is a panel of the screen itself");
+        BallGame game({.board = CrowdedMiddle(), .next = 1});
+        game.Wait(2);
+        ASSERT_TRUE(game.WaitForBall());
+        CloseGuide();
+        LetGoWhereItHangs(game);
+        ASSERT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip));
+        game.Tap("Menu");
+        game.Frames();
+        EXPECT_FALSE(game.Shows(BallGlobalConfigMgr::NoRoomTip)) << "taken away when the menu comes out";
+        game.Wait(2.5f);
+        LetGoWhereItHangs(game);
+        EXPECT_FALSE(game.Shows(BallGlobalConfigMgr::NoRoomTip)) << "not given under the menu";
+        game.Tap("MenuClose");
+        game.Wait(2.5f);
+        LetGoWhereItHangs(game);
+        EXPECT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip)) << "given again once the menu has gone";
+        EXPECT_EQ(game.Errors(), "");
+    }
+    {
         SCOPED_TRACE("the offer after a lost run");
         // Let go before the check of the full drop row has answered.
         BallGame game({.board = FullTube(), .next = 1});

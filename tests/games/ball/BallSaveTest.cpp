@@ -1,6 +1,8 @@
 // The ball game's save: what outlives a lost or damaged board, and what comes back after a quit.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/system/Prefs.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
@@ -84,6 +86,7 @@ TEST(BallSave, EntriesThatMakeNoSenseAreLeftOutAndTheRestIsPlayed) {
     EXPECT_THAT(BoardIds(), ElementsAre(3, 4));
     EXPECT_THAT(game.StoredIds(), ElementsAre(3, 4));
     EXPECT_TRUE(Prefs::HasKey("ballList.damaged"));
+    EXPECT_EQ(game.Logged(LogLevel::Warning, "which no ball has"), 1) << "the number 99999 is not left out unseen";
 }
 
 TEST(BallSave, AWaitingBallThatCannotBeMadeIsReplacedByAFreshOne) {
@@ -93,7 +96,51 @@ TEST(BallSave, AWaitingBallThatCannotBeMadeIsReplacedByAFreshOne) {
         const int id = BallGameMgr::instance().currentBall()->id();
         EXPECT_TRUE(id >= 1 && id <= 5) << stored << " gave " << id;
         EXPECT_EQ(Prefs::GetInt("nextBallId"), id);
+        EXPECT_EQ(Prefs::GetInt("nextBallId.damaged"), stored);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, "the stored waiting ball"), 1);
     }
+}
+
+TEST(BallSave, ABallStoredWithAModelThatItsNumberCannotHaveIsMadeWithTheNearestItCan) {
+    // In stage 6, whose target is 14, a 10 is made with model 7; those carried on from the first stages are larger,
+    // up to model 10.
+    const std::string board = R"({"m_listBalls": [
+        {"id": 10, "x": "-2", "y": "0.6", "hasPlane": 0, "model": 9},
+        {"id": 10, "x": "0", "y": "0.6", "hasPlane": 0, "model": 1},
+        {"id": 9, "x": "2", "y": "0.6", "hasPlane": 0, "model": 11}
+    ]})";
+    BallGame game({.texts = {{"ballList", board}}, .prefs = {{"lockBallCfgId", 6}}});
+    game.Wait(1);
+    std::multiset<int> models;
+    for (const Ball* ball : BoardBalls()) models.insert(ball->modelId());
+    EXPECT_THAT(models, ElementsAre(7, 9, 9));
+    EXPECT_EQ(Prefs::GetString("ballList.damaged"), board);
+    EXPECT_EQ(game.Logged(LogLevel::Warning, "has the model"), 2);
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(BallSave, AStoredNumberOutsideWhatPlayCanReachIsKeptAsideAndReadsAsTheNearest) {
+    const struct {
+        const char* key;
+        int stored;
+        int reads;
+        std::function<int()> held;
+    } cases[] = {
+        // The need of level 3 is 50, and each merge that fills it levels up.
+        {"ball_exp", 5000, 49, [] { return BallSave().exp(); }},
+        // The level at the end of the last run, which the game-over window pays from.
+        {"StartLevel", 9, 3, [] { return BallSave().startLevel(); }},
+    };
+    for (const auto& [key, stored, reads, held] : cases) {
+        SCOPED_TRACE(key);
+        BallGame game({.prefs = {{"ball_level", 3}, {key, stored}}});
+        EXPECT_EQ(held(), reads);
+        EXPECT_EQ(Prefs::GetInt(std::string(key) + ".damaged"), stored);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 1);
+        EXPECT_EQ(game.Errors(), "");
+    }
+    BallGame game({.prefs = {{"ball_level", 3}, {"ball_exp", 49}, {"StartLevel", 3}}});
+    EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0) << "the bounds themselves are sound";
 }
 
 TEST(BallSave, TheBoardAndTheWaitingBallComeBackAfterAQuit) {

@@ -2,6 +2,7 @@
 // goal on every one, and the first guide leaves the waiting ball in sight.
 #include <gmock/gmock.h>
 
+#include "core/events/GameEventMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "games/ball/BallContainer.h"
 #include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
+#include "games/ball/DropBallCtrller.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGlobalConfigMgr.h"
 #include "games/ball/ui/BallUI.h"
@@ -96,6 +98,46 @@ TEST(BallScreen, TheTipAboutRoomFitsItsPanelOnEveryShape) {
         EXPECT_LE(words.y, panel.Size().y);
         const Rect screen{Vec2(0), Vec2(size)};
         EXPECT_TRUE(screen.Contains(panel.ScreenBounds().min) && screen.Contains(panel.ScreenBounds().max));
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+/// Four full rows and a ball that blocks the drop point, so that a ball let go there is refused.
+std::vector<BoardBall> CrowdedMiddle() {
+    constexpr float kPitch = 1.6f;
+    std::vector<BoardBall> board;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            board.push_back(
+                {(row + column) % 2 == 0 ? 8 : 9, {kPitch * (float(column) - 1.5f), kPitch * (float(row) + 0.5f)}});
+        }
+    }
+    board.push_back({10, {0, 7}});
+    return board;
+}
+
+float ScreenHeightOf(const SceneObject& object) {
+    return Camera::Main()->WorldToScreen(object.Position()).y;
+}
+
+TEST(BallScreen, TheTipAboutRoomStandsOverTheTubeOnEveryShape) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BallGame game({.board = CrowdedMiddle(), .screen = size});
+        game.Wait(2);
+        ASSERT_TRUE(game.WaitForBall());
+        WindowMgr::instance().CloseAllNamed(WindowAssetName::GuideUI);
+        GameEventMgr::instance().FireEvent(GameEventType::DragUpBall);
+        game.Wait(0.5f);
+        const std::vector<TipUIItem*> lines = TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>();
+        ASSERT_EQ(lines.size(), 1);
+        const Rect band = lines[0]->m_imgBg->Object().Get<UIRect>()->ScreenBounds();
+        const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+        EXPECT_GT(band.min.y, ScreenHeightOf(*tube.m_ballRoot)) << "above the floor of the tube";
+        EXPECT_LT(band.max.y, ScreenHeightOf(tube.m_spawnBallRoot->Object())) << "below the drop point";
+        for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
+            EXPECT_TRUE(Intersection(band, button->GetRect().ScreenBounds()).IsEmpty()) << button->Object().Name();
+        }
         EXPECT_EQ(game.Errors(), "");
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/system/Prefs.h"
 #include "games/hex/HexGameDataMgr.h"
+#include "games/hex/board/Chess.h"
 #include "games/hex/board/ChessSpawner.h"
+#include "games/hex/tools/PlaneCtr.h"
 #include "support/HexGame.h"
 
 namespace yard {
@@ -191,6 +193,7 @@ TEST(HexSave, StoredPiecesThatCannotBeThereAreSkipped) {
         {"id":45,"lvIndex":0},{"id":46,"lvIndex":-2},{"id":47,"lvIndex":1}]})"});
     EXPECT_EQ(CurrentHexBoard(), (HexBoard{{33, 2}, {47, 1}}));
     EXPECT_EQ(game.Logged(LogLevel::Warning, "skipped the stored piece"), 7);
+    EXPECT_TRUE(Prefs::HasKey("hexList.damaged")) << "kept as it was before a board with less in it replaces it";
     EXPECT_EQ(HexGameDataMgr::instance().CurrentMaxComLv(), 2);
     EXPECT_EQ(HexBoardFaults(), "");
 
@@ -198,6 +201,85 @@ TEST(HexSave, StoredPiecesThatCannotBeThereAreSkipped) {
     ASSERT_TRUE(game.WaitForMove());
     EXPECT_EQ(game.StoredBoard(), (HexBoard{{11, 1}, {33, 2}, {47, 1}}));
     EXPECT_EQ(game.Errors(), "");
+}
+
+// A round cannot hold more merges than a board of 37 cells has pieces to give, nor a piece a combo above them.
+TEST(HexSave, AStoredRoundCountsNoMoreThanPlayCanHaveLeftAndItsEmptyCellsAreLeftOut) {
+    const std::string stored = R"({"HexInfoRecords":[{"id":11,"lvIndex":1},{"id":12,"lvIndex":1},{"id":13,"lvIndex":1}],
+        "Round":{"checks":[{"id":13,"isLvUp":false,"combo":1000000,"viceId":7},{"id":55,"isLvUp":false,"combo":1,"viceId":0}],
+        "merges":2000000000,"planeChess":56,"miniPlaneChess":13}})";
+    HexGame game({.boardText = stored, .move = {}, .prefs = {{"hex_score", 16}}});
+    const HexRoundRecord& round = *HexGameDataMgr::instance().Record().Round;
+    EXPECT_EQ(round.merges, 36);
+    ASSERT_EQ(round.checks.size(), 1u);
+    EXPECT_EQ(round.checks[0], (HexRoundChessRecord{.id = 13, .isLvUp = false, .combo = 37, .viceId = 1}));
+    EXPECT_EQ(round.planeChess, 0);
+    EXPECT_EQ(round.miniPlaneChess, 13);
+    EXPECT_EQ(Prefs::GetString("hexList.damaged"), stored);
+    EXPECT_EQ(game.Logged(LogLevel::Warning, "the stored round's"), 5);
+
+    ASSERT_TRUE(game.PlayOutRound());
+    EXPECT_EQ(CurrentHexBoard(), (HexBoard{{13, 2}}));
+    // The 2 that the three 1s make, at a combo one above the round's 36 merges.
+    EXPECT_EQ(HexGameDataMgr::instance().Score(), 16 + 2 * 38);
+    EXPECT_EQ(HexBoardFaults(), "");
+    EXPECT_EQ(game.Errors(), "");
+}
+
+TEST(HexSave, AStoredNumberOutsideWhatPlayCanReachIsKeptAsideAndReadsAsTheNearest) {
+    const struct {
+        const char* key;
+        int stored;
+        int reads;
+        std::function<int()> held;
+    } cases[] = {
+        {"hex_MaxGamelevel", 0, 1, [] { return HexGameDataMgr::instance().MaxGameLevel(); }},
+        {"hex_MaxGamelevel", -40, 1, [] { return HexGameDataMgr::instance().MaxGameLevel(); }},
+        {"hex_MaxGamelevel", 250, 100, [] { return HexGameDataMgr::instance().MaxGameLevel(); }},
+        {"hex_Gamelevel", 150, 100, [] { return HexGameDataMgr::instance().GameLevel(); }},
+        // The largest need of the level table is 80.
+        {"hex_exp", 2'000'000'000, 79, [] { return HexGameDataMgr::instance().Exp(); }},
+    };
+    for (const auto& [key, stored, reads, held] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, stored));
+        HexGame game({.prefs = {{key, stored}}});
+        EXPECT_EQ(held(), reads);
+        EXPECT_EQ(Prefs::GetInt(std::string(key) + ".damaged"), stored);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 1);
+        EXPECT_EQ(game.Errors(), "");
+    }
+    HexGame game({.prefs = {{"hex_MaxGamelevel", 100}, {"hex_exp", 79}}});
+    EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0) << "the bounds themselves are sound";
+}
+
+TEST(HexSave, AStoredMoveThatThisStageCannotDealIsDealtAfreshWithAWarning) {
+    // The first stage's target is 7.
+    for (const std::vector<int>& move : {std::vector{999}, std::vector{7}, std::vector{2, 40}}) {
+        SCOPED_TRACE(testing::PrintToString(move));
+        HexGame game({.board = {{11, 1}}, .move = move});
+        ASSERT_TRUE(game.WaitForMove());
+        for (const Ref<Chess>& piece : ChessSpawner::instance().WaitingChess()) {
+            EXPECT_LT(piece->LvIndex, HexGameDataMgr::instance().CurrentTargetLv);
+        }
+        EXPECT_EQ(Prefs::GetInt("HexChessOneLv.damaged"), move[0]);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, "the stored move"), 1);
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+TEST(HexSave, AStoredPlaneOnACellWithoutAPieceIsLeftOutWithAWarning) {
+    for (const int cell : {55, 9, 300}) {
+        SCOPED_TRACE(cell);
+        HexGame game({.board = {{11, 2}, {34, 4}}, .prefs = {{"HexPlanePlacedChessIdStr", cell}}});
+        game.Wait(2);
+        EXPECT_FALSE(PlaneCtr::instance().WaitingPlane());
+        EXPECT_EQ(Prefs::GetInt("HexPlanePlacedChessIdStr.damaged"), cell);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, "the stored plane"), 1);
+        EXPECT_EQ(game.Errors(), "");
+    }
+    HexGame game({.board = {{11, 2}, {34, 4}}, .prefs = {{"HexPlanePlacedChessIdStr", -1}}});
+    game.Wait(2);
+    EXPECT_EQ(game.Logged(LogLevel::Warning, "the stored plane"), 0) << "no plane is no damage";
 }
 
 TEST(HexSave, AnUnreadableBoardIsLostWithAWarning) {

@@ -63,7 +63,19 @@ bool BallSpawner::IsSpecialBall(int ballId) {
 }
 
 int BallSpawner::ModelOf(int ballId) {
-    const int target = TargetForModels();
+    return _ModelAt(ballId, TargetForModels());
+}
+
+std::pair<int, int> BallSpawner::ModelsOf(int ballId) {
+    int firstTarget = TargetForModels();
+    for (const auto& [id, stage] : BallunlockConfigManager::instance().m_data) {
+        firstTarget = std::min(firstTarget, stage.unlock_ball_id);
+    }
+    const int smallest = ModelOf(ballId);
+    return {smallest, std::max(smallest, std::min(_ModelAt(ballId, firstTarget), m_maxPrefabCount))};
+}
+
+int BallSpawner::_ModelAt(int ballId, int target) {
     return target > m_maxPrefabCount ? std::clamp(ballId - target + m_maxPrefabCount, 1, m_maxPrefabCount) : ballId;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "core/access/SingletonMono.h"
 #include "engine/render/Material.h"
@@ -25,6 +26,9 @@ public:
     static bool IsSpecialBall(int ballId);
     /// From a target of 12 on, the target is the largest model and the rest count down from it.
     static int ModelOf(int ballId);
+    /// The models that a ball of `ballId` on this stage's board may have been made with: a ball keeps the model of
+    /// the stage that made it, and each later stage makes smaller ones. The first is this stage's.
+    static std::pair<int, int> ModelsOf(int ballId);
     /// The first weight is that of `minId`.
     static int GetBallIdByWeight(std::span<const int> weights, int minId);
 
@@ -51,6 +55,7 @@ private:
         std::string_view tag;
     };
 
+    static int _ModelAt(int ballId, int target);
     static int _ChooseByDifficulty();
     static Ball& _SetUp(Ball& ball, const BallConfig& row, int modelId, const Destination& destination);
     Ball* _Spawn(int ballId, const Destination& destination);

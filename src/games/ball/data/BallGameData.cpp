@@ -1,10 +1,13 @@
 #include "games/ball/data/BallGameData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/io/Json.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Log.h"
+#include "gamedata/tables/Configs.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/balls/BallSpawner.h"
 
@@ -34,6 +37,29 @@ BallRecord ReadBoard(const std::string& text) {
     return record;
 }
 
+/// Leaves out each ball whose number the ball table lacks, and brings each model within those that its number may
+/// have on this stage's board; answers whether all were sound, with a warning for each that was not.
+bool CheckBoard(BallRecord& record) {
+    const std::size_t before = record.m_listBalls.size();
+    std::erase_if(record.m_listBalls, [](const BallGameRecordData& ball) {
+        if (BallConfigManager::instance().GetConfig(ball.id)) return false;
+        Log::Warning("a stored ball of number {}, which no ball has, is left out", ball.id);
+        return true;
+    });
+    bool isSound = record.m_listBalls.size() == before;
+    for (BallGameRecordData& ball : record.m_listBalls) {
+        if (!ball.model || BallSpawner::IsSpecialBall(ball.id)) continue;
+        const auto [smallest, largest] = BallSpawner::ModelsOf(ball.id);
+        if (*ball.model >= smallest && *ball.model <= largest) continue;
+        const int sound = std::clamp(*ball.model, smallest, largest);
+        Log::Warning("a stored ball of number {} has the model {} of another number; it reads as {}", ball.id,
+                     *ball.model, sound);
+        ball.model = sound;
+        isSound = false;
+    }
+    return isSound;
+}
+
 }  // namespace
 
 BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPlane, std::optional<int> modelId)
@@ -44,18 +70,26 @@ BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPl
       model(modelId) {}
 
 bool BallGameData::ReadFromLocal() {
-    for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty, &m_startLevel}) value->LoadOrdinal();
+    for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty}) value->LoadOrdinal();
+    // The level at the end of the last run; the game-over window pays for the levels since.
+    m_startLevel.LoadInRange(1, level(), 1);
     for (StoredInt* value :
          {&m_bestUnlockBallCfgId, &m_nextBallId, &m_spawnState, &m_hasPlane, &m_usePlaneTipGuide, &m_lastPlaneType}) {
         value->Load();
     }
-    for (StoredInt* count :
-         {&m_exp, &m_score, &m_bestScore, &m_mergeBallPlane, &m_ignorDeathPlaneCount, &m_totalPlaneCnt}) {
+    for (StoredInt* count : {&m_score, &m_bestScore, &m_mergeBallPlane, &m_ignorDeathPlaneCount, &m_totalPlaneCnt}) {
         count->LoadCount();
     }
+    // Each merge that fills the level's need levels up and spends it.
+    const auto& levels = LevelConfigManager::instance();
+    const LevelConfig* need = levels.GetConfig(std::min(level(), levels.Count()));
+    m_exp.LoadInRange(0, need && need->exp > 0 ? need->exp - 1 : std::numeric_limits<int>::max(), 0);
+
     m_ballRecord = {};
-    return ReadStoredText(kBallListKey, "fail to read record from local ",
-                          [this](const std::string& text) { m_ballRecord = ReadBoard(text); });
+    const bool isReadable = ReadStoredText(kBallListKey, "fail to read record from local ",
+                                           [this](const std::string& text) { m_ballRecord = ReadBoard(text); });
+    if (!CheckBoard(m_ballRecord)) Prefs::KeepDamaged(kBallListKey);
+    return isReadable;
 }
 
 void BallGameData::SaveBallList(const std::vector<Ref<Ball>>& balls) {

@@ -129,9 +129,11 @@ void ChessBoardMgr::_CreateCell(const LayerHex& layout) {
 void ChessBoardMgr::CreateChessFromRecord() {
     HexGameDataMgr& data = HexGameDataMgr::instance();
     int highest = data.CurrentMaxComLv();
+    bool isSound = true;
     for (const auto [id, level] : data.Record().HexInfoRecords) {
         if (!_IsEmptyCell(id) || !HexballConfigManager::instance().GetConfig(level)) {
             CLog::LogWarning("skipped the stored piece of level {} on cell {}", level, id);
+            isSound = false;
             continue;
         }
         Chess& chess = ChessSpawner::instance().GetChess(level);
@@ -139,6 +141,7 @@ void ChessBoardMgr::CreateChessFromRecord() {
         chess.InitPlacedState(false, true);
         highest = std::max(highest, level);
     }
+    if (!isSound) HexGameDataMgr::KeepRecordAside();
     data.setCurrentMaxComLv(highest);
     RefreshCombineDirInfo();
 }

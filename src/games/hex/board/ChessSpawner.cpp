@@ -167,9 +167,17 @@ bool ChessSpawner::_RestoreChess() {
     const int two = data.ChessTwoLvIndex();
     const auto stored = std::ranges::find(kLinkTypes, static_cast<LinkType>(data.ChessDir()));
     const LinkType dir = stored == kLinkTypes.end() ? LinkType::Row : *stored;
-    if (!IsKnownLevel(one)) return false;
+    if (one <= 0) return false;
+    // Every move is dealt below the stage's target, which a stored one may not skip.
+    const auto isSound = [&data](int level) { return IsKnownLevel(level) && level < data.CurrentTargetLv; };
+    if (!isSound(one) || (two > 0 && !isSound(two))) {
+        CLog::LogWarning("the stored move of level {}{} cannot be dealt in this stage; a new one is dealt", one,
+                         two > 0 ? fmt::format(" and {}", two) : "");
+        HexGameDataMgr::instance().KeepWaitingMoveAside();
+        return false;
+    }
     // A save of an earlier version may hold a pair already played in mid-round, which may fit nowhere: a dead end.
-    if (two > 0 && (!IsKnownLevel(two) || ChessBoardMgr::instance().FreePairs(dir).empty())) return false;
+    if (two > 0 && ChessBoardMgr::instance().FreePairs(dir).empty()) return false;
     CreateRecordChess(one, two, dir);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "games/hex/tools/PlaneCtr.h"
 
+#include "core/io/CLog.h"
 #include "engine/animation/Tween.h"
 #include "engine/system/Random.h"
 #include "gamedata/GameDataMgr.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// So many that the first tight spot in a scene always gets its plane.
 constexpr int kNearDeathHeadStart = 100;
+/// A stored cell below it is no plane at all.
+constexpr int kLowestPlaneCell = 2;
 constexpr float kGuideGraceSeconds = 2;
 constexpr float kLaunchSeconds = 1;
 constexpr float kLaunchScale = 3;
@@ -76,7 +79,13 @@ const SceneObject* PlaneCtr::WaitingPlane() const {
 }
 
 void PlaneCtr::CreateRecordPlane() {
-    const StandingChess chess = ChessBoardMgr::instance().GetChess(HexGameDataMgr::instance().PlanePlacedChessId());
+    const HexGameDataMgr& data = HexGameDataMgr::instance();
+    const int cell = data.PlanePlacedChessId();
+    const StandingChess chess = ChessBoardMgr::instance().GetChess(cell);
+    if (!chess && cell >= kLowestPlaneCell) {
+        CLog::LogWarning("the stored plane stands on cell {}, which holds no piece; it is left out", cell);
+        data.KeepPlaneCellAside();
+    }
     if (chess && !Plane->IsActive()) CreatePlane(*chess, false);
 }
 
