@@ -142,8 +142,7 @@ TEST_F(BuildingWindows, TheWayBackToTheGamesSaysWhatEarnsCoinsThereAndFitsItsCar
     ASSERT_TRUE(advice);
     const Text& words = *advice->Get<Text>();
     EXPECT_THAT(words.GetText(),
-                testing::AllOf(testing::HasSubstr("every level-up"), testing::HasSubstr("end of every run"),
-                               testing::Not(testing::HasSubstr("merge"))));
+                testing::AllOf(testing::HasSubstr("Level up"), testing::Not(testing::HasSubstr("merge"))));
     EXPECT_LE(words.PreferredSize().y, advice->Get<UIRect>()->Size().y);
     EXPECT_EQ(play.Errors(), "");
 }

@@ -118,8 +118,7 @@ void BuildGoPlayWindow(SceneObject& root) {
     kit::Title(card, "NEED COINS?");
     kit::Sunburst(card, {0, 160}, 420, kit::kGold);
     kit::Bob(kit::Icon(card, "Games", "Balls", {0, 170}, 220).Object());
-    kit::Paragraph(card, "Advice", "The games pay coins for your town at every level-up and at the end of every run.",
-                   {0, -30}, {480, 130}, 36);
+    kit::Paragraph(card, "Advice", "Level up in the games to earn coins for your town!", {0, -30}, {480, 130}, 36);
     window.btnClaim = kit::Button(card, "BtnClaim", "PLAY", kit::Primary, kit::Bottom(0, 170), {340, 112}, "Play");
     window.btnNoThanks = kit::TextButton(card, "BtnNoThank", "No, thanks", kit::Bottom(0, 70));
 }
