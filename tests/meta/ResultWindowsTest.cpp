@@ -120,24 +120,8 @@ TEST(LevelUp, OverAWindowThatStopsTimeTheWindowStillComesInPaysAndCloses) {
     EXPECT_EQ(game.Errors(), "");
 }
 
-/// A run from level 1 to 3 whose last ball has nowhere to go.
-BallSetup EndOfRun() {
-    constexpr int kIds[] = {6, 7, 8, 9, 10};
-    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
-    for (int row = 0; row < 7; ++row) {
-        float x = row % 2 ? -2.4f : -2.8f;
-        for (int column = 0; x < 2.8f; ++column) {
-            const int id = kIds[(column + 2 * row) % std::ssize(kIds)];
-            const float radius = Ball::RadiusOfModel(id);
-            setup.board.push_back({id, {x + radius - 0.4f, float(row) + 0.85f}});
-            x += 2 * radius + 0.02f;
-        }
-    }
-    return setup;
-}
-
 TEST(GameOver, GoingHomePaysEndsTheRunAndClosesTheBallScreen) {
-    BallGame game(EndOfRun());
+    BallGame game(RunAtItsEnd());
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
     const int before = Coins();
     game.Play("wait 1.6 \n tap Decline \n wait 3.6 \n expect window BallGameOverUI \n tap GoHome");
@@ -160,7 +144,7 @@ TEST(GameOver, GoingHomePaysEndsTheRunAndClosesTheBallScreen) {
 }
 
 TEST(GameOver, AClaimPaysOnceAndStartsANewRunInPlace) {
-    BallGame game(EndOfRun());
+    BallGame game(RunAtItsEnd());
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
     const int before = Coins();
     game.Play("wait 1.6 \n tap Decline \n wait 1 \n tap ClaimVideo \n wait 3.5 \n tap AdClose \n wait 4");
@@ -174,7 +158,7 @@ TEST(GameOver, AClaimPaysOnceAndStartsANewRunInPlace) {
 }
 
 TEST(GameOver, OverAWindowThatStopsTimeTheWayOnStillComes) {
-    BallGame game(EndOfRun());
+    BallGame game(RunAtItsEnd());
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::ClearBallUI); }));
     Time::SetScale(0);
     game.Play("wait 1.6 \n tap Decline \n wait 3.6 \n expect window BallGameOverUI \n tap GoHome");
@@ -350,14 +334,14 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
          },
          false, [](Game&) { EXPECT_EQ(BilliardsCaster::Prepare().lastPlayerlv, 2); }},
         // A run whose end was shown is over: the next start pays and begins a new one.
-        {"the ball game-over window", [] { return StartBall(EndOfRun()); },
+        {"the ball game-over window", [] { return StartBall(RunAtItsEnd()); },
          [](Game& game) {
              OpenClearThenGameOver(game, Window::ClearBallUI);
              EXPECT_TRUE(game.IsOpen(Window::BallGameOverUI));
              return Coins() + GameOverCoins(UpgradeGold(), 2);
          },
          true, ExpectANewBallRun},
-        {"the ball game-over's video paid", [] { return StartBall(EndOfRun()); },
+        {"the ball game-over's video paid", [] { return StartBall(RunAtItsEnd()); },
          [](Game& game) {
              OpenClearThenGameOver(game, Window::ClearBallUI);
              const int coins = Coins() + 2 * GameOverCoins(UpgradeGold(), 2);
@@ -372,7 +356,7 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
              return Coins() + GameOverCoins(UpgradeGold(), 3);
          },
          true, ExpectANewHexRun},
-        {"the ball game-over's coins flying", [] { return StartBall(EndOfRun()); },
+        {"the ball game-over's coins flying", [] { return StartBall(RunAtItsEnd()); },
          [](Game& game) {
              OpenClearThenGameOver(game, Window::ClearBallUI);
              const int coins = Coins() + GameOverCoins(UpgradeGold(), 2);

@@ -579,20 +579,9 @@ std::unique_ptr<Game> BallLevelUp() {
                                                 .prefs = {{"ball_exp", 19}}});
 }
 
-/// A ball game from level 1 to 3 whose next ball has nowhere to go; the revive is declined.
+/// A ball game whose next ball has nowhere to go; the revive is declined.
 std::unique_ptr<Game> BallGameOver() {
-    constexpr int kIds[] = {6, 7, 8, 9, 10};
-    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
-    for (int row = 0; row < 7; ++row) {
-        float x = row % 2 ? -2.4f : -2.8f;
-        for (int column = 0; x < 2.8f; ++column) {
-            const int id = kIds[(column + 2 * row) % std::ssize(kIds)];
-            const float radius = Ball::RadiusOfModel(id);
-            setup.board.push_back({id, {x + radius - 0.4f, float(row) + 0.85f}});
-            x += 2 * radius + 0.02f;
-        }
-    }
-    return std::make_unique<BallGame>(setup);
+    return std::make_unique<BallGame>(RunAtItsEnd());
 }
 
 /// A hexagon game one merge short of its first score level.
@@ -605,14 +594,7 @@ std::unique_ptr<Game> HexLevelUp() {
 
 /// Every cell but the last taken with nothing to merge; the revive is declined.
 std::unique_ptr<Game> HexGameOver() {
-    HexBoard board;
-    int index = 0;
-    for (const int row : {10, 20, 30, 40, 50, 60, 70}) {
-        const int length = 7 - std::abs(row / 10 - 4);
-        for (int column = 1; column <= length; ++column) board[row + column] = 1 + index++ % 5;
-    }
-    board.erase(74);
-    auto game = std::make_unique<HexGame>(HexSetup{.board = board, .move = {6}});
+    auto game = std::make_unique<HexGame>(HexSetup{.board = AllButTheLastCell(), .move = {6}});
     DropHexMove(*game, 74);
     return game;
 }

@@ -47,6 +47,21 @@ std::vector<BoardBall> RowsOf(int id, int rows, int perRow) {
     return board;
 }
 
+BallSetup RunAtItsEnd() {
+    constexpr int kIds[] = {6, 7, 8, 9, 10};
+    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
+    for (int row = 0; row < 7; ++row) {
+        float x = row % 2 ? -2.4f : -2.8f;
+        for (int column = 0; x < 2.8f; ++column) {
+            const int id = kIds[(column + 2 * row) % std::ssize(kIds)];
+            const float radius = Ball::RadiusOfModel(id);
+            setup.board.push_back({id, {x + radius - 0.4f, float(row) + 0.85f}});
+            x += 2 * radius + 0.02f;
+        }
+    }
+    return setup;
+}
+
 std::vector<Ball*> BoardBalls() {
     std::vector<Ball*> balls;
     for (const Ref<Ball>& ball : BallGamDataMgr::instance().listBalls()) {

@@ -37,6 +37,8 @@ struct BallSetup {
 
 /// A board made of rows of balls of one id that fill the tube from the floor up, side by side.
 std::vector<BoardBall> RowsOf(int id, int rows, int perRow = 4);
+/// A run from level 1 to 3 whose next ball has nowhere to go: the revive offer, then the game over.
+BallSetup RunAtItsEnd();
 /// Live balls, in the order they came onto the board.
 std::vector<Ball*> BoardBalls();
 std::vector<int> BoardIds();

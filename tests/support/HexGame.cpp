@@ -96,6 +96,17 @@ std::string HexBoardFaults() {
     return faults;
 }
 
+HexBoard AllButTheLastCell() {
+    HexBoard board;
+    int index = 0;
+    for (const int row : {10, 20, 30, 40, 50, 60, 70}) {
+        const int length = 7 - std::abs(row / 10 - 4);
+        for (int column = 1; column <= length; ++column) board[row + column] = 1 + index++ % 5;
+    }
+    board.erase(74);
+    return board;
+}
+
 HexGame::HexGame(const HexSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Hex}, ConfigFor(setup)) {
     for (const char* flag : {"HexFirstEnterGameGuideStr", "HexFirstTriggerPlane", "HexFirstShowPlanePopStr",
                              "HexFirstCreateDoubleChessStr", "HexNoviceProtectionStr"}) {

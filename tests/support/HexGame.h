@@ -23,6 +23,8 @@ void DropHexMove(Game& game, int cell, float seconds = 0.2f, Vec2 miss = Vec2(0)
 void LayOutHexBoard(const HexBoard& board);
 /// Where the board's record keeping disagrees with the pieces on it, one line each; empty when it agrees.
 std::string HexBoardFaults();
+/// Every cell but 74 taken, with no level 6 next to it and no level that wins the stage.
+HexBoard AllButTheLastCell();
 
 struct HexSetup {
     HexBoard board;

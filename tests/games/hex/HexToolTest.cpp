@@ -10,18 +10,6 @@
 namespace yard {
 namespace {
 
-/// Every cell but 74 taken, with no level 6 next to it and no level that wins the stage.
-HexBoard AllButTheLastCell() {
-    HexBoard board;
-    int index = 0;
-    for (const int row : {10, 20, 30, 40, 50, 60, 70}) {
-        const int length = 7 - std::abs(row / 10 - 4);
-        for (int column = 1; column <= length; ++column) board[row + column] = 1 + index++ % 5;
-    }
-    board.erase(74);
-    return board;
-}
-
 void TapPiece(Game& game, int cell) {
     game.Tap(ScreenPointOf(ChessBoardMgr::instance().GetChess(cell)->Object()));
 }
