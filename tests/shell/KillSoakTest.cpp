@@ -84,6 +84,13 @@ void Send(int report, std::string line) {
     for (;;) RunBot(game, 60);
 }
 
+/// Waits for the child, and answers whether the kill ended it rather than something before it.
+bool WasKilled(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 /// Begins the line with which a child says that it holds still until it is killed.
 constexpr std::string_view kHeld = "held ";
 /// How long a child asked to hold may play on before it comes to rest.
@@ -171,9 +178,7 @@ TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
         close(report[1]);
         const auto reported = LastReport(report[0], std::chrono::milliseconds(dice.Int(0, kLongestLifeMs)), child);
         close(report[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
+        ASSERT_TRUE(WasKilled(child)) << "round " << round << ": the game died early";
 
         // A kill that falls between a frame's save and its report finds one frame more than reported.
         const std::string found = std::to_string(StateOnDisk(folder.Path()));
@@ -461,9 +466,7 @@ TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
             LastReport(report[0], std::chrono::milliseconds(dice.Int(0, kLongestPlayMs)), child, hold[1]);
         close(report[0]);
         close(hold[1]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
+        ASSERT_TRUE(WasKilled(child)) << "round " << round << ": the game died early";
         ASSERT_TRUE(reported && reported->starts_with(kHeld))
             << "round " << round << ", from the " << start.name << ": the game never came to rest";
 
@@ -724,9 +727,7 @@ TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
         close(report[1]);
         const auto reported = LastReport(report[0], std::chrono::seconds(120), child);
         close(report[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": the game died early";
+        ASSERT_TRUE(WasKilled(child)) << "round " << round << ": the game died early";
         ASSERT_TRUE(reported && reported->starts_with(kHeld))
             << "round " << round << ", " << kind.name << ": no promise came";
         const Shown shown = FromLine(reported->substr(kHeld.size()));
