@@ -131,16 +131,21 @@ TEST(BallDrop, ABallWithNoRoomWhereItHangsStaysAndSaysSoAndGoesWhereThereIsRoom)
     EXPECT_EQ(game.Errors(), "");
 }
 
+/// Lets the first ball go where it has no room, which gives the tip.
+void RefuseADrop(BallGame& game) {
+    game.Wait(2);
+    ASSERT_TRUE(game.WaitForBall());
+    CloseGuide();
+    LetGoWhereItHangs(game);
+    ASSERT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip));
+}
+
 /// Over a window, or once the run is lost, the tip would speak of a board the player cannot reach.
 TEST(BallDrop, TheTipAboutRoomShowsOnlyWhileTheBoardIsInFrontAndTheRunGoesOn) {
     {
         SCOPED_TRACE("the level-up window");
         BallGame game({.board = CrowdedMiddle(), .next = 1});
-        game.Wait(2);
-        ASSERT_TRUE(game.WaitForBall());
-        CloseGuide();
-        LetGoWhereItHangs(game);
-        ASSERT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip));
+        ASSERT_NO_FATAL_FAILURE(RefuseADrop(game));
         GameEventMgr::instance().FireEvent(GameEventType::BallLevelUp);
         game.Frames();
         EXPECT_FALSE(game.Shows(BallGlobalConfigMgr::NoRoomTip)) << "taken away when the window comes";
@@ -152,11 +157,7 @@ TEST(BallDrop, TheTipAboutRoomShowsOnlyWhileTheBoardIsInFrontAndTheRunGoesOn) {
     {
         SCOPED_TRACE("the side menu, which is a panel of the screen itself");
         BallGame game({.board = CrowdedMiddle(), .next = 1});
-        game.Wait(2);
-        ASSERT_TRUE(game.WaitForBall());
-        CloseGuide();
-        LetGoWhereItHangs(game);
-        ASSERT_TRUE(game.Shows(BallGlobalConfigMgr::NoRoomTip));
+        ASSERT_NO_FATAL_FAILURE(RefuseADrop(game));
         game.Tap("Menu");
         game.Frames();
         EXPECT_FALSE(game.Shows(BallGlobalConfigMgr::NoRoomTip)) << "taken away when the menu comes out";
