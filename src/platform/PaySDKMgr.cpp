@@ -115,6 +115,8 @@ void PaySDKMgr::_OnPayment(QKPaymentHandlerType type, const QKPaymentResult& res
 
 // An order id tells one payment from another, so such a success is granted whatever became of the request. Any other
 // answer can only be tied to a store call that has had none yet: the same one repeated must not grant or refuse again.
+// The store answers its calls in turn, so while a call that was given up has no answer, a refusal is that call's: it
+// neither closes the open request nor reaches its caller, whose sheet may still be up.
 void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
     const QKOrder& order = *result.Order;
     const bool isIdentifiedPayment = result.Code == QKCode::Success && order.OrderId;
@@ -125,8 +127,12 @@ void PaySDKMgr::_AnswerPurchase(const QKPaymentResult& result) {
         return Log::Info("no request of {} is waiting for this answer", *order.ProductId);
 
     OpenRequests& requests = m_paymentCallbackDic[*order.ProductId];
-    requests.isOpen = false;
+    const bool isForGivenUpCall = requests.unanswered > (requests.isOpen ? 1 : 0);
     requests.unanswered = std::max(requests.unanswered - 1, 0);
+    if (isForGivenUpCall && result.Code != QKCode::Success)
+        return Log::Info("the store refused a request of {} that was given up", *order.ProductId);
+    // A success closes the open request whichever call it paid for: its caller has the goods.
+    requests.isOpen = false;
     if (!requests.latest) {
         Log::Warning("the paid order for {} is kept until the game asks for that product", *order.ProductId);
         return requests.unclaimed.push_back(result.Code);

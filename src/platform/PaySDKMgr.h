@@ -31,7 +31,8 @@ public:
     /// success without an id, and a refusal, answer only a store call that has had no answer yet. While a request is
     /// open, asking again charges nothing: the new callback waits for that answer. A request is given up, with
     /// `kUnansweredCode`, when no answer has come `kAnswerSeconds` after it, or `kAfterSheetSeconds` after the game
-    /// came back from the store's sheet; the next request asks the store again. An order paid before any request for
+    /// came back from the store's sheet; the next request asks the store again, and a late refusal of the call that
+    /// was given up answers nobody. An order paid before any request for
     /// its product waits for the first one, which it answers without charging again.
     void Pay(const std::string& productId, Callback callback);
     /// Only a platform that can restore purchases answers.

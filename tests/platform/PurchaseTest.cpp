@@ -193,6 +193,28 @@ TEST_F(PurchaseTest, AStoreThatNeverAnswersIsAskedAgainAfterATimeOutAndALatePaym
     EXPECT_EQ(app.Errors(), "");
 }
 
+TEST_F(PurchaseTest, ALateAnswerOfARequestGivenUpLeavesTheNewerRequestOpen) {
+    int charges = 0;
+    Bridge().Define("pay", [&](const NativeArgs&) { ++charges; });
+    const std::string refusal =
+        fmt::format(R"({{"type":"Pay","result":{{"code":{},"message":"m","order":{{"productId":"gems"}}}}}})",
+                    DesktopStore::kCancelled);
+    Pay("gems", "first");
+    app.Wait(16);
+    Pay("gems", "second");
+    Send("PaymentCallback", refusal);  // the first store call's, at last
+    Pay("gems", "third");
+    EXPECT_EQ(charges, 2) << "the second request is still open";
+    EXPECT_THAT(answers, ElementsAre(fmt::format("first {}", PaySDKMgr::kUnansweredCode)));
+
+    Send("PaymentCallback", Payment(0, "paid"));
+    Send("PaymentCallback", refusal);  // nothing is open any more
+    app.Wait(16);
+    EXPECT_THAT(answers, ElementsAre(fmt::format("first {}", PaySDKMgr::kUnansweredCode), "third 0"));
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(app.Errors(), "");
+}
+
 TEST_F(PurchaseTest, ASheetThatComesAfterTheTimeOutStillSellsOnce) {
     DesktopStore::Quirks().sheetDelaySeconds = 20;
     DesktopStore::Quirks().answersTwice = true;
