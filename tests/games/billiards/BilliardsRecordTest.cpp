@@ -64,14 +64,25 @@ TEST(BilliardsReadOnlyStart, SavesOnceItCanButNeverPutsItsOlderRunOverANewerFile
     }
 }
 
-TEST(BilliardsReadOnlyStart, ADamagedFileIsMovedAsideBeforeAnythingIsWrittenInItsPlace) {
-    const TempDir folder;
-    const std::string seen = PlayAReadOnlyStart(folder, "", "{not json");
-    EXPECT_THAT(seen, testing::HasSubstr("cannot be moved aside yet"));
-    const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
-    EXPECT_EQ(Files::Read(kept), "{not json");
-    const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
-    EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
+TEST(BilliardsReadOnlyStart, ADamagedFileIsKeptAsideBeforeAnythingIsWrittenInItsPlace) {
+    const struct {
+        std::string_view onDisk;
+        std::string_view warning;
+    } cases[] = {
+        {"{not json", "cannot be moved aside yet"},
+        {R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_curShootCount":-3})", "cannot be copied aside yet"},
+    };
+    for (const auto& [onDisk, warning] : cases) {
+        SCOPED_TRACE(onDisk);
+        const TempDir folder;
+        const std::string seen = PlayAReadOnlyStart(folder, "", onDisk);
+        EXPECT_THAT(seen, testing::HasSubstr(warning));
+        const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
+        EXPECT_EQ(Files::Read(kept), std::string(onDisk));
+        EXPECT_THAT(seen, testing::HasSubstr("it is kept as " + kept));
+        const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
+        EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
+    }
 }
 
 TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
