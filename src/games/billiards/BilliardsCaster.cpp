@@ -11,6 +11,7 @@
 #include "core/io/StoredCheck.h"
 #include "engine/system/Files.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/CDataManager.h"
 #include "gamedata/tables/Configs.h"
 #include "games/billiards/BilliardConfig.h"
@@ -97,7 +98,7 @@ void BilliardsCaster::Init() {
     bsd = save;
     StoredCheck check = StoredCheck::OfFile(FilePath());
     // A fresh file holds level 0, the first.
-    curLv = std::max(Bound(check, "a level of", save._curLv, 0), 1);
+    curLv = std::max(Bound(check, "a level of", save._curLv, 0, PlayerLevel::kHighest), 1);
     // The game over pays for the levels won since the last run.
     lastPlayerlv = Bound(check, "a last run's level of", save._lastPlayerlv, 0, curLv);
     if (Bound(check, "a count of shots left of", save._curShootCount, 0) > 0) {
@@ -165,7 +166,7 @@ void BilliardsCaster::UpdateData(int ballId, int combCount, bool winsStage) {
         curExp += 1;
         if (curExp > static_cast<float>(level->exp)) {
             curExp = 1;
-            curLv = Saturate::Add(curLv, 1);
+            curLv = PlayerLevel::After(curLv);
             WindowMgr::instance().OpenUI(WindowAssetName::BilliardsGameLevelUpUI);
         }
     }

@@ -10,6 +10,7 @@
 #include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Time.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "gamedata/tables/ValueId.h"
@@ -88,7 +89,8 @@ void HexGameDataMgr::InitData() {
     // Experience is spent at the need of the stage it was earned in, which is never above the table's largest.
     const int need = LargestNeed();
     m_exp.LoadInRange(0, need > 0 ? need - 1 : std::numeric_limits<int>::max(), 0);
-    for (StoredInt* level : {&m_ScoreLevel, &m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
+    m_ScoreLevel.LoadInRange(1, PlayerLevel::kHighest, 1);
+    for (StoredInt* level : {&m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
     m_maxGameLevel.LoadInRange(1, MaxGameLevelInt, 1);
     if (!m_gameLevel.LoadInRange(1, MaxGameLevelInt, 1) && GameLevel() == MaxGameLevelInt) {
         m_gameLevel.Write(MaxGameLevelInt);
@@ -158,7 +160,7 @@ bool HexGameDataMgr::OnCombine(int lvIndex, int combo) {
     setScore(Saturate::Add(Score(), lvIndex * combo));
     if (Exp() < CurrentLevelConfig->exp) return false;
 
-    m_ScoreLevel.Set(Saturate::Add(ScoreLevel(), 1));
+    m_ScoreLevel.Set(PlayerLevel::After(ScoreLevel()));
     m_exp.Set(0);
     RefreshConfigData();
     HexGameEventMgr::instance().FireEvent(HexGameEventType::HexLevelUp);

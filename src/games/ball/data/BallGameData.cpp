@@ -8,6 +8,7 @@
 #include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Log.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/balls/BallSpawner.h"
@@ -65,7 +66,8 @@ BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPl
       model(modelId) {}
 
 bool BallGameData::ReadFromLocal() {
-    for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty}) value->LoadOrdinal();
+    m_level.LoadInRange(1, PlayerLevel::kHighest, 1);
+    for (StoredInt* value : {&m_lockBallCfgId, &m_difficulty}) value->LoadOrdinal();
     // The level at the end of the last run; the game-over window pays for the levels since.
     m_startLevel.LoadInRange(1, level(), 1);
     for (StoredInt* value :
