@@ -24,8 +24,6 @@ public:
     /// Something stored that cannot be used at all, and is left out or replaced, with `warning`.
     void Reject(std::string_view warning);
 
-    bool IsSound() const { return m_isSound; }
-
 private:
     explicit StoredCheck(std::function<void()> keepAside) : m_keepAside(std::move(keepAside)) {}
 
