@@ -42,7 +42,7 @@ TEST_F(BallRulesTest, AtTheHighestLevelAFullBarIsSpentAndTheLevelStaysWhereTheNe
     EXPECT_EQ(data.exp(), 0);
     game.Restart();
     game.WaitUntilLoaded();
-    EXPECT_EQ(data.level(), PlayerLevel::kHighest);
+    EXPECT_EQ(BallSave().level(), PlayerLevel::kHighest);
     EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0);
 }
 
