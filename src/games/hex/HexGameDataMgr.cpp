@@ -43,11 +43,12 @@ bool IsOccupied(int cell, const std::vector<HexInfoRecord>& pieces) {
     return std::ranges::any_of(pieces, [cell](const HexInfoRecord& piece) { return piece.id == cell; });
 }
 
-/// A stored cell of the round that holds no piece is none.
-void BoundCell(StoredCheck& check, std::string_view what, int& cell, const std::vector<HexInfoRecord>& pieces) {
-    if (cell == 0 || IsOccupied(cell, pieces)) return;
+/// A stored cell of the round that holds no piece is none; answers whether it stands.
+bool BoundCell(StoredCheck& check, std::string_view what, int& cell, const std::vector<HexInfoRecord>& pieces) {
+    if (cell == 0 || IsOccupied(cell, pieces)) return true;
     check.Reject(fmt::format("the stored round's {} on cell {} is left out: no piece is stored there", what, cell));
     cell = 0;
+    return false;
 }
 
 /// Brings a stored round within what play can leave behind on the stored `pieces`. The combo of a piece grows by one
@@ -63,8 +64,7 @@ void CheckRound(HexRoundRecord& round, const std::vector<HexInfoRecord>& pieces,
     };
     const auto isLost = [&](const HexRoundChessRecord& piece) {
         int cell = piece.id;
-        BoundCell(check, "piece to search", cell, pieces);
-        return cell == 0;
+        return !BoundCell(check, "piece to search", cell, pieces);
     };
     std::erase_if(round.checks, isLost);
     std::ranges::for_each(round.checks, checkPiece);
