@@ -1,10 +1,12 @@
 #include "building/save/BuildingSaveDataGetter.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 #include "core/helpers/Util.h"
 #include "core/io/CLog.h"
 #include "core/io/Json.h"
+#include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Prefs.h"
 #include "gamedata/tables/Configs.h"
@@ -59,10 +61,9 @@ void ReadField(const Json& json, Scalar& field) {
 
 /// A level below the first is damage, kept aside with the record before it reads as 1.
 void RaiseToFirst(int& level, std::string_view name) {
-    if (level >= 1) return;
-    CLog::LogWarning("the building record's {} level is {}; it reads as 1", name, level);
-    Prefs::KeepDamaged(BuildingSaveDataGetter::SavKey);
-    level = 1;
+    level =
+        StoredCheck::OfPref(BuildingSaveDataGetter::SavKey)
+            .Bound(fmt::format("the building record's {} level is", name), level, 1, std::numeric_limits<int>::max());
 }
 
 /// One above the table's last is a table that shrank.

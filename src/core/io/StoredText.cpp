@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/helpers/StringEx.h"
+#include "core/io/StoredCheck.h"
 #include "engine/system/Log.h"
 #include "engine/system/Prefs.h"
 
@@ -38,9 +39,8 @@ int ReadStoredOrdinal(std::string_view key) {
 }
 
 int ReadStoredInRange(std::string_view key, int lowest, int highest, int absent) {
-    const int value = Prefs::GetInt(key, absent);
-    if (value < lowest || value > highest) Prefs::KeepDamaged(key);
-    return std::clamp(value, lowest, highest);
+    return StoredCheck::OfPref(key).Bound(fmt::format("the stored \"{}\" is", key), Prefs::GetInt(key, absent), lowest,
+                                          highest);
 }
 
 }  // namespace yard

@@ -31,6 +31,8 @@ struct SaveState {
     std::set<fs::path> leftAlone;
     /// Damaged files that could not be moved aside yet, by the first file of their group.
     std::map<fs::path, std::vector<fs::path>> damagedInPlace;
+    /// Suspect files that could not be copied aside yet: the content as read, and why it is suspect.
+    std::map<fs::path, std::pair<std::string, std::string>> copiesOwed;
     /// One a file, oldest first.
     std::vector<SaveTrouble> troubles;
 };
@@ -69,10 +71,12 @@ int CheckUnchanged(const fs::path& file) {
     return kLeftAlone;
 }
 
+bool CopyDamageAsideFirst(const fs::path& file);
+
 /// 0 once the content is whole in its place, else the errno of the failure or `kLeftAlone`.
 int WriteFile(const fs::path& file, std::string_view content) {
     if (const int refusal = CheckUnchanged(file)) return refusal;
-    if (!MoveDamageAsideFirst(file)) return EACCES;
+    if (!MoveDamageAsideFirst(file) || !CopyDamageAsideFirst(file)) return EACCES;
     const fs::path draft = file.string() + ".tmp";
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return errno;
@@ -143,6 +147,35 @@ void MoveAside(const fs::path& group, const std::vector<fs::path>& files) {
     } else {
         state.damagedInPlace[group] = std::move(notMoved);
     }
+}
+
+/// Makes the copy that `file` is owed, unless one of that content is kept already; false while it cannot be made.
+bool CopyAside(const fs::path& file, bool isTriedAgain) {
+    SaveState& state = Service<SaveState>();
+    const auto owed = state.copiesOwed.find(file);
+    const auto& [content, why] = owed->second;
+    const std::string suffix = DamagedSuffix([&](std::string_view suffix) {
+        const fs::path slot = file.string() + std::string(suffix);
+        if (!Exists(slot)) return Kept::Nothing;
+        return Read(slot) == content ? Kept::SameData : Kept::OtherData;
+    });
+    const fs::path kept = file.string() + suffix;
+    const int error = Exists(kept) ? 0 : WriteFile(kept, content);
+    if (error != 0) {
+        if (!isTriedAgain) {
+            Log::Warning("{} {}, and cannot be copied aside yet: {}", file.string(), why,
+                         WhyNotWritten(kept, error, {}));
+        }
+        return false;
+    }
+    Log::Warning("{} {}; it is kept as {}", file.string(), why, kept.string());
+    state.copiesOwed.erase(owed);
+    return true;
+}
+
+bool CopyDamageAsideFirst(const fs::path& file) {
+    SaveState* state = ExistingService<SaveState>();
+    return !state || !state->copiesOwed.contains(file) || CopyAside(file, true);
 }
 
 }  // namespace
@@ -233,17 +266,11 @@ void MoveDamagedAside(const fs::path& file) {
     MoveDamagedAside(std::vector{file});
 }
 
-std::optional<fs::path> CopyDamagedAside(const fs::path& file) {
-    const std::optional<std::string> content = Read(file);
-    if (!content) return std::nullopt;
-    const std::string suffix = DamagedSuffix([&](std::string_view suffix) {
-        const fs::path slot = file.string() + std::string(suffix);
-        if (!Exists(slot)) return Kept::Nothing;
-        return Read(slot) == content ? Kept::SameData : Kept::OtherData;
-    });
-    const fs::path kept = file.string() + suffix;
-    if (Exists(kept) || Write(kept, *content)) return kept;
-    return std::nullopt;
+void CopyDamagedAside(const fs::path& file, std::string_view why) {
+    std::optional<std::string> content = Read(file);
+    if (!content) return;
+    Service<SaveState>().copiesOwed[file] = {std::move(*content), std::string(why)};
+    CopyAside(file, false);
 }
 
 std::optional<SaveTrouble> CurrentSaveTrouble() {

@@ -42,9 +42,10 @@ void MoveDamagedAside(const std::vector<std::filesystem::path>& files);
 void MoveDamagedAside(const std::filesystem::path& file);
 /// False while a damaged `file` that could not be moved aside still cannot be: it may not be written over.
 bool MoveDamageAsideFirst(const std::filesystem::path& file);
-/// Copies a file whose content is suspect aside, unless a copy of that content is kept already. Answers the copy's
-/// name, or nothing when no copy could be made.
-std::optional<std::filesystem::path> CopyDamagedAside(const std::filesystem::path& file);
+/// Copies a file whose content is suspect aside, unless a copy of that content is kept already, with a warning that
+/// `file` and then `why` begin. What cannot be copied now, in a folder that cannot be written, is copied before
+/// anything is written over the file.
+void CopyDamagedAside(const std::filesystem::path& file, std::string_view why);
 
 /// A save that is not being written, as the player may be told it.
 struct SaveTrouble {

@@ -8,8 +8,10 @@
 #include "core/helpers/Saturate.h"
 #include "core/io/CLog.h"
 #include "core/io/Json.h"
+#include "core/io/StoredCheck.h"
 #include "engine/system/Files.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/CDataManager.h"
 #include "gamedata/tables/Configs.h"
 #include "games/billiards/BilliardConfig.h"
@@ -36,57 +38,36 @@ bool MakesSense(const BallPosData& ball) {
     return isKnown && std::isfinite(ball.x) && std::isfinite(ball.y) && std::isfinite(ball.z);
 }
 
-void KeepDamagedCopy(const std::filesystem::path& file) {
-    const std::optional<std::filesystem::path> kept = Files::CopyDamagedAside(file);
-    CLog::LogWarning(fmt::format("the billiards save holds a value out of its range; {}",
-                                 kept ? "it is kept as " + kept->string() : std::string("no copy of it can be kept")));
+/// Checks a value of the file against its sound range, by the one rule for stored values.
+template <class Number>
+Number Bound(StoredCheck& check, std::string_view what, Number value, Number lowest,
+             Number highest = std::numeric_limits<Number>::max()) {
+    return check.Bound(fmt::format("the billiards save holds {}", what), value, lowest, highest);
 }
 
-/// Reads stored values into their sound range. One outside it is damage: it reads as the nearest sound value, with a
-/// warning, and the file is kept aside as it was.
-class SoundValues {
-public:
-    int Check(std::string_view what, int value, int low, int high = std::numeric_limits<int>::max()) {
-        const int sound = std::clamp(value, low, std::max(low, high));
-        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
-        return sound;
-    }
-    float Check(std::string_view what, float value, float low) {
-        const float sound = std::isfinite(value) ? std::max(value, low) : low;
-        if (sound != value) Reject(fmt::format("the billiards save holds {} {}; it reads as {}", what, value, sound));
-        return sound;
-    }
-    void Reject(std::string_view warning) {
-        CLog::LogWarning(warning);
-        isDamaged = true;
-    }
-
-    bool isDamaged = false;
-};
-
 /// `ballId` when the launcher of the caster's stage could hold it, else 0.
-int LaunchBallOf(const BilliardsCaster& caster, int ballId, SoundValues& sound) {
+int LaunchBallOf(const BilliardsCaster& caster, int ballId, StoredCheck& check) {
     const BilliardsConfig* stage = caster.CurStageRow();
     const bool isHeld = (ballId == BilliardConfig::bombBallId && caster.BombCount() > 0) ||
                         (ballId == BilliardConfig::wildBallId && caster.AllRoundCount() > 0);
     const bool isDrawn = stage && ballId >= stage->ball_min && ballId <= stage->ball_max &&
                          BilliardsballConfigManager::instance().GetConfig(ballId) != nullptr;
     if (ballId == 0 || isHeld || isDrawn) return ballId;
-    sound.Reject(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
+    check.Reject(fmt::format("skipped a saved billiards ball on the launcher that makes no sense: id {}", ballId));
     return 0;
 }
 
 /// The run that the file holds, whose shots are left.
-void ReadRun(BilliardsCaster& caster, const BilliardsSaveData& save, SoundValues& sound) {
-    caster.curBarrier = sound.Check("a stage of", save._curBarrier, 1);
-    caster.curScore = sound.Check("a score of", save._curScore, 0);
+void ReadRun(BilliardsCaster& caster, const BilliardsSaveData& save, StoredCheck& check) {
+    caster.curBarrier = Bound(check, "a stage of", save._curBarrier, 1);
+    caster.curScore = Bound(check, "a score of", save._curScore, 0);
     caster.curShootCount = save._curShootCount;
     caster.ballPosDatas.m_listBalls.clear();
     for (const BallPosData& ball : save._ballPosDatas.m_listBalls) {
         if (MakesSense(ball)) {
             caster.ballPosDatas.m_listBalls.push_back(ball);
         } else {
-            sound.Reject(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
+            check.Reject(fmt::format("skipped a saved billiards ball that makes no sense: id {}", ball.id));
         }
     }
 }
@@ -115,22 +96,21 @@ std::filesystem::path BilliardsCaster::FilePath() {
 void BilliardsCaster::Init() {
     const BilliardsSaveData save = GetSaveData();
     bsd = save;
-    SoundValues sound;
+    StoredCheck check = StoredCheck::OfFile(FilePath());
     // A fresh file holds level 0, the first.
-    curLv = std::max(sound.Check("a level of", save._curLv, 0), 1);
+    curLv = std::max(Bound(check, "a level of", save._curLv, 0, PlayerLevel::kHighest), 1);
     // The game over pays for the levels won since the last run.
-    lastPlayerlv = sound.Check("a last run's level of", save._lastPlayerlv, 0, curLv);
-    if (sound.Check("a count of shots left of", save._curShootCount, 0) > 0) {
-        ReadRun(*this, save, sound);
+    lastPlayerlv = Bound(check, "a last run's level of", save._lastPlayerlv, 0, curLv);
+    if (Bound(check, "a count of shots left of", save._curShootCount, 0) > 0) {
+        ReadRun(*this, save, check);
     } else {
         ResetData();
     }
-    maxScore = sound.Check("a best score of", save._maxScore, 0);
-    curExp = sound.Check("an experience of", save._curExp, 0.0f);
-    curBombCount = sound.Check("a count of bomb balls of", save._bombCount, 0);
-    curAllRoundCount = sound.Check("a count of wild balls of", save._allRoundCount, 0);
-    if (save._curShootCount > 0) launchBallId = LaunchBallOf(*this, save._launchBallId, sound);
-    if (sound.isDamaged) KeepDamagedCopy(FilePath());
+    maxScore = Bound(check, "a best score of", save._maxScore, 0);
+    curExp = Bound(check, "an experience of", save._curExp, 0.0f);
+    curBombCount = Bound(check, "a count of bomb balls of", save._bombCount, 0);
+    curAllRoundCount = Bound(check, "a count of wild balls of", save._allRoundCount, 0);
+    if (save._curShootCount > 0) launchBallId = LaunchBallOf(*this, save._launchBallId, check);
 }
 
 BilliardsSaveData BilliardsCaster::GetSaveData() {
@@ -186,7 +166,7 @@ void BilliardsCaster::UpdateData(int ballId, int combCount, bool winsStage) {
         curExp += 1;
         if (curExp > static_cast<float>(level->exp)) {
             curExp = 1;
-            curLv = Saturate::Add(curLv, 1);
+            curLv = PlayerLevel::After(curLv);
             WindowMgr::instance().OpenUI(WindowAssetName::BilliardsGameLevelUpUI);
         }
     }

@@ -7,8 +7,10 @@
 #include "core/helpers/Saturate.h"
 #include "core/io/CLog.h"
 #include "core/io/Json.h"
+#include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Time.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "gamedata/tables/ValueId.h"
@@ -41,44 +43,35 @@ bool IsOccupied(int cell, const std::vector<HexInfoRecord>& pieces) {
     return std::ranges::any_of(pieces, [cell](const HexInfoRecord& piece) { return piece.id == cell; });
 }
 
-/// Brings `value` into its sound range, and says so when it was outside.
-bool Bound(std::string_view what, int& value, int lowest, int highest) {
-    if (value >= lowest && value <= highest) return true;
-    CLog::LogWarning("the stored round's {} of {} reads as {}", what, value, std::clamp(value, lowest, highest));
-    value = std::clamp(value, lowest, highest);
-    return false;
-}
-
-/// A stored cell of the round that holds no piece is none.
-bool BoundCell(std::string_view what, int& cell, const std::vector<HexInfoRecord>& pieces) {
+/// A stored cell of the round that holds no piece is none; answers whether it stands.
+bool BoundCell(StoredCheck& check, std::string_view what, int& cell, const std::vector<HexInfoRecord>& pieces) {
     if (cell == 0 || IsOccupied(cell, pieces)) return true;
-    CLog::LogWarning("the stored round's {} on cell {} is left out: no piece is stored there", what, cell);
+    check.Reject(fmt::format("the stored round's {} on cell {} is left out: no piece is stored there", what, cell));
     cell = 0;
     return false;
 }
 
-/// Brings a stored round within what play can leave behind on the stored `pieces`, with a warning for each value
-/// that was not; answers whether all were. The combo of a piece grows by one a merge, from 1 for a placed piece.
-bool CheckRound(HexRoundRecord& round, const std::vector<HexInfoRecord>& pieces) {
-    bool isSound = Bound("merge count", round.merges, 0, kMostMergesInARound);
+/// Brings a stored round within what play can leave behind on the stored `pieces`. The combo of a piece grows by one
+/// a merge, from 1 for a placed piece.
+void CheckRound(HexRoundRecord& round, const std::vector<HexInfoRecord>& pieces, StoredCheck& check) {
+    const auto bound = [&check](std::string_view what, int& value, int lowest, int highest) {
+        value = check.Bound(fmt::format("the stored round's {} of", what), value, lowest, highest);
+    };
+    bound("merge count", round.merges, 0, kMostMergesInARound);
     const auto checkPiece = [&](HexRoundChessRecord& piece) {
-        isSound = Bound("combo", piece.combo, 1, round.merges + 1) && isSound;
-        isSound = Bound("pair mark", piece.viceId, 0, 1) && isSound;
+        bound("combo", piece.combo, 1, round.merges + 1);
+        bound("pair mark", piece.viceId, 0, 1);
     };
     const auto isLost = [&](const HexRoundChessRecord& piece) {
         int cell = piece.id;
-        return !BoundCell("piece to search", cell, pieces);
+        return !BoundCell(check, "piece to search", cell, pieces);
     };
-    isSound = std::erase_if(round.checks, isLost) == 0 && isSound;
+    std::erase_if(round.checks, isLost);
     std::ranges::for_each(round.checks, checkPiece);
-    if (round.recheck && isLost(*round.recheck)) {
-        round.recheck.reset();
-        isSound = false;
-    }
+    if (round.recheck && isLost(*round.recheck)) round.recheck.reset();
     if (round.recheck) checkPiece(*round.recheck);
-    isSound = BoundCell("plane's piece", round.planeChess, pieces) && isSound;
-    isSound = BoundCell("last merge", round.miniPlaneChess, pieces) && isSound;
-    return isSound;
+    BoundCell(check, "plane's piece", round.planeChess, pieces);
+    BoundCell(check, "last merge", round.miniPlaneChess, pieces);
 }
 
 }  // namespace
@@ -96,7 +89,8 @@ void HexGameDataMgr::InitData() {
     // Experience is spent at the need of the stage it was earned in, which is never above the table's largest.
     const int need = LargestNeed();
     m_exp.LoadInRange(0, need > 0 ? need - 1 : std::numeric_limits<int>::max(), 0);
-    for (StoredInt* level : {&m_ScoreLevel, &m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
+    m_ScoreLevel.LoadInRange(1, PlayerLevel::kHighest, 1);
+    for (StoredInt* level : {&m_startLevel, &m_currentMaxComLv}) level->LoadOrdinal();
     m_maxGameLevel.LoadInRange(1, MaxGameLevelInt, 1);
     if (!m_gameLevel.LoadInRange(1, MaxGameLevelInt, 1) && GameLevel() == MaxGameLevelInt) {
         m_gameLevel.Write(MaxGameLevelInt);
@@ -109,11 +103,12 @@ void HexGameDataMgr::_LoadRecord() {
         m_record = {};
         m_record = FromJsonText<HexRecord>(text);
     });
-    if (m_record.Round && !CheckRound(*m_record.Round, m_record.HexInfoRecords)) KeepRecordAside();
+    StoredCheck check = CheckRecord();
+    if (m_record.Round) CheckRound(*m_record.Round, m_record.HexInfoRecords, check);
 }
 
-void HexGameDataMgr::KeepRecordAside() {
-    Prefs::KeepDamaged(kBoardKey);
+StoredCheck HexGameDataMgr::CheckRecord() {
+    return StoredCheck::OfPref(kBoardKey);
 }
 
 void HexGameDataMgr::RefreshConfigData() {
@@ -165,7 +160,7 @@ bool HexGameDataMgr::OnCombine(int lvIndex, int combo) {
     setScore(Saturate::Add(Score(), lvIndex * combo));
     if (Exp() < CurrentLevelConfig->exp) return false;
 
-    m_ScoreLevel.Set(Saturate::Add(ScoreLevel(), 1));
+    m_ScoreLevel.Set(PlayerLevel::After(ScoreLevel()));
     m_exp.Set(0);
     RefreshConfigData();
     HexGameEventMgr::instance().FireEvent(HexGameEventType::HexLevelUp);

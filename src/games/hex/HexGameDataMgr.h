@@ -12,6 +12,8 @@
 
 namespace yard {
 
+class StoredCheck;
+
 struct HexballspawnballrangeConfig;
 struct HexballunlockConfig;
 struct HexInfo;
@@ -80,8 +82,9 @@ public:
     /// Stores the board, and with it the round under way, if there is one.
     void RefreshHexRecord(const std::map<int, HexInfo>& board, std::optional<HexRoundRecord> round = {});
     const HexRecord& Record() const { return m_record; }
-    /// Keeps the stored board as it was found, before one with less in it replaces it.
-    static void KeepRecordAside();
+    /// Checks what the stored board holds: the first fault keeps it aside as it was found, before one with less in it
+    /// replaces it.
+    static StoredCheck CheckRecord();
     float ExpAmount() const;
 
     int Score() const { return m_score.Get(); }

@@ -1,6 +1,8 @@
 // The record's rules for a merge, a level, the difficulty and the planes, on the running game.
 #include <gmock/gmock.h>
 
+#include "engine/system/Log.h"
+#include "gamedata/PlayerLevel.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "support/BallGame.h"
@@ -29,6 +31,19 @@ TEST_F(BallRulesTest, ExperienceFarAboveTheNeedGivesOneLevelAMergeAndKeepsTheRes
     EXPECT_EQ(data.exp(), 81);
     rules.OnMergeBall(2, 1);
     EXPECT_EQ(data.level(), 3);
+}
+
+TEST_F(BallRulesTest, AtTheHighestLevelAFullBarIsSpentAndTheLevelStaysWhereTheNextStartReadsItAsSound) {
+    // Past the table each level needs its last row's 220.
+    data.setLevel(PlayerLevel::kHighest);
+    data.setExp(219);
+    rules.OnMergeBall(2, 1);
+    EXPECT_EQ(data.level(), PlayerLevel::kHighest);
+    EXPECT_EQ(data.exp(), 0);
+    game.Restart();
+    game.WaitUntilLoaded();
+    EXPECT_EQ(BallSave().level(), PlayerLevel::kHighest);
+    EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0);
 }
 
 TEST_F(BallRulesTest, AFailedRunAndANewOneKeepTheLevelAndTheBest) {

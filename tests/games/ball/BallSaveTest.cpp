@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/system/Prefs.h"
+#include "gamedata/PlayerLevel.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
@@ -130,17 +131,23 @@ TEST(BallSave, AStoredNumberOutsideWhatPlayCanReachIsKeptAsideAndReadsAsTheNeare
         {"ball_exp", 5000, 49, [] { return BallSave().exp(); }},
         // The level at the end of the last run, which the game-over window pays from.
         {"StartLevel", 9, 3, [] { return BallSave().startLevel(); }},
+        // The game over pays for each level above the last run's.
+        {"ball_level", 2'000'000'000, PlayerLevel::kHighest, [] { return BallSave().level(); }},
     };
     for (const auto& [key, stored, reads, held] : cases) {
         SCOPED_TRACE(key);
-        BallGame game({.prefs = {{"ball_level", 3}, {key, stored}}});
+        BallGame game({.prefs = {{key, stored}, {"ball_level", 3}}});
         EXPECT_EQ(held(), reads);
         EXPECT_EQ(Prefs::GetInt(std::string(key) + ".damaged"), stored);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, fmt::format("\"{}\" is {}; it reads as {}", key, stored, reads)), 1);
         EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 1);
         EXPECT_EQ(game.Errors(), "");
     }
-    BallGame game({.prefs = {{"ball_level", 3}, {"ball_exp", 49}, {"StartLevel", 3}}});
-    EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0) << "the bounds themselves are sound";
+    // The bounds themselves are sound.
+    for (const int level : {3, PlayerLevel::kHighest}) {
+        BallGame game({.prefs = {{"ball_level", level}, {"ball_exp", 49}, {"StartLevel", level}}});
+        EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0) << level;
+    }
 }
 
 TEST(BallSave, TheBoardAndTheWaitingBallComeBackAfterAQuit) {

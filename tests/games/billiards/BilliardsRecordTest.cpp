@@ -7,6 +7,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "support/AsPlayer.h"
@@ -64,14 +65,25 @@ TEST(BilliardsReadOnlyStart, SavesOnceItCanButNeverPutsItsOlderRunOverANewerFile
     }
 }
 
-TEST(BilliardsReadOnlyStart, ADamagedFileIsMovedAsideBeforeAnythingIsWrittenInItsPlace) {
-    const TempDir folder;
-    const std::string seen = PlayAReadOnlyStart(folder, "", "{not json");
-    EXPECT_THAT(seen, testing::HasSubstr("cannot be moved aside yet"));
-    const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
-    EXPECT_EQ(Files::Read(kept), "{not json");
-    const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
-    EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
+TEST(BilliardsReadOnlyStart, ADamagedFileIsKeptAsideBeforeAnythingIsWrittenInItsPlace) {
+    const struct {
+        std::string_view onDisk;
+        std::string_view warning;
+    } cases[] = {
+        {"{not json", "cannot be moved aside yet"},
+        {R"({"_curBarrier":3,"_curLv":4,"_curScore":90,"_curShootCount":-3})", "cannot be copied aside yet"},
+    };
+    for (const auto& [onDisk, warning] : cases) {
+        SCOPED_TRACE(onDisk);
+        const TempDir folder;
+        const std::string seen = PlayAReadOnlyStart(folder, "", onDisk);
+        EXPECT_THAT(seen, testing::HasSubstr(warning));
+        const std::string kept = (folder.Path() / BilliardsCaster::kFileName).string() + ".damaged";
+        EXPECT_EQ(Files::Read(kept), std::string(onDisk));
+        EXPECT_THAT(seen, testing::HasSubstr("it is kept as " + kept));
+        const auto written = Files::Read(folder.Path() / BilliardsCaster::kFileName);
+        EXPECT_EQ(nlohmann::json::parse(written.value())["_curShootCount"], 20);
+    }
 }
 
 TEST_F(BilliardsRecord, AFirstStartWritesAnEmptyRecordAndBeginsARun) {
@@ -164,6 +176,10 @@ TEST_F(BilliardsRecord, AValueOutOfItsRangeReadsAsTheNearestSoundOneAndTheFileIs
         // The game over pays for the levels won since the last run.
         {R"({"_curLv":4,"_lastPlayerlv":-100000})", "level of -100000", ReadLastLevel, 0},
         {R"({"_curLv":4,"_lastPlayerlv":9})", "level of 9", ReadLastLevel, 4},
+        {R"({"_curLv":2000000000,"_lastPlayerlv":3})", "a level of 2000000000; it reads as 9999",
+         [] { return Caster().curLv; }, PlayerLevel::kHighest},
+        {R"({"_curLv":2000000000,"_lastPlayerlv":2000000000})", "last run's level of 2000000000; it reads as 9999",
+         ReadLastLevel, PlayerLevel::kHighest},
         {R"({"_curBarrier":2,"_curScore":-5,"_curShootCount":6})", "a score of -5", [] { return Caster().curScore; },
          0},
         {R"({"_maxScore":-7})", "a best score of -7", [] { return Caster().maxScore; }, 0},
@@ -250,6 +266,19 @@ TEST_F(BilliardsRecord, TheLevelRisesWhenTheExperiencePassesItsRow) {
     caster.UpdateData(1, 1, false);
     EXPECT_EQ(caster.curLv, 2);
     EXPECT_EQ(caster.curExp, 1);
+}
+
+TEST_F(BilliardsRecord, AtTheHighestLevelAPassedRowIsSpentAndTheLevelStaysWhereTheNextStartReadsItAsSound) {
+    BilliardsCaster& caster = Caster();
+    caster.curLv = PlayerLevel::kHighest;
+    caster.curExp = 1000;
+    caster.UpdateData(1, 1, false);
+    EXPECT_EQ(caster.curLv, PlayerLevel::kHighest);
+    EXPECT_EQ(caster.curExp, 1);
+    ASSERT_TRUE(caster.SaveData());
+    GameDataMgr::instance().billiardsCaster.reset();
+    EXPECT_EQ(Caster().curLv, PlayerLevel::kHighest);
+    EXPECT_EQ(app.Logged(LogLevel::Warning, "out of its range"), 0);
 }
 
 TEST_F(BilliardsRecord, AfterTheLastStageAndLevelTheirLastRowsRepeat) {

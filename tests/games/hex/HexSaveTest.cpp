@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/Prefs.h"
+#include "gamedata/PlayerLevel.h"
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/board/Chess.h"
 #include "games/hex/board/ChessSpawner.h"
@@ -239,16 +240,19 @@ TEST(HexSave, AStoredNumberOutsideWhatPlayCanReachIsKeptAsideAndReadsAsTheNeares
         {"hex_Gamelevel", 150, 100, [] { return HexGameDataMgr::instance().GameLevel(); }},
         // The largest need of the level table is 80.
         {"hex_exp", 2'000'000'000, 79, [] { return HexGameDataMgr::instance().Exp(); }},
+        {"hex_Scorelevel", 2'000'000'000, PlayerLevel::kHighest,
+         [] { return HexGameDataMgr::instance().ScoreLevel(); }},
     };
     for (const auto& [key, stored, reads, held] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", key, stored));
         HexGame game({.prefs = {{key, stored}}});
         EXPECT_EQ(held(), reads);
         EXPECT_EQ(Prefs::GetInt(std::string(key) + ".damaged"), stored);
+        EXPECT_EQ(game.Logged(LogLevel::Warning, fmt::format("\"{}\" is {}; it reads as {}", key, stored, reads)), 1);
         EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 1);
         EXPECT_EQ(game.Errors(), "");
     }
-    HexGame game({.prefs = {{"hex_MaxGamelevel", 100}, {"hex_exp", 79}}});
+    HexGame game({.prefs = {{"hex_MaxGamelevel", 100}, {"hex_exp", 79}, {"hex_Scorelevel", PlayerLevel::kHighest}}});
     EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0) << "the bounds themselves are sound";
 }
 

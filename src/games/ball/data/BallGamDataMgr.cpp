@@ -3,6 +3,7 @@
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/Saturate.h"
 #include "engine/system/Time.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "games/ball/BallContainerCtrller.h"
@@ -99,7 +100,7 @@ void BallGamDataMgr::_CheckLevelUp() {
     const LevelConfig* level = CurrentLevelConfig();
     if (!level || m_ballGameData.exp() < level->exp) return;
     m_ballGameData.setExp(m_ballGameData.exp() - level->exp);
-    m_ballGameData.setLevel(Saturate::Add(m_ballGameData.level(), 1));
+    m_ballGameData.setLevel(PlayerLevel::After(m_ballGameData.level()));
     GameEventMgr::instance().FireEvent(GameEventType::BallLevelUp);
     BISDKMgr::instance().TraceEvent(BIEventType::LevelUp);
     m_ballBiData.m_startLevelTime = Time::Now();

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "core/io/Json.h"
+#include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Log.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/balls/BallSpawner.h"
@@ -38,26 +40,20 @@ BallRecord ReadBoard(const std::string& text) {
 }
 
 /// Leaves out each ball whose number the ball table lacks, and brings each model within those that its number may
-/// have on this stage's board; answers whether all were sound, with a warning for each that was not.
-bool CheckBoard(BallRecord& record) {
-    const std::size_t before = record.m_listBalls.size();
-    std::erase_if(record.m_listBalls, [](const BallGameRecordData& ball) {
+/// have on this stage's board.
+void CheckBoard(BallRecord& record) {
+    StoredCheck check = StoredCheck::OfPref(BallGameData::kBallListKey);
+    std::erase_if(record.m_listBalls, [&check](const BallGameRecordData& ball) {
         if (BallConfigManager::instance().GetConfig(ball.id)) return false;
-        Log::Warning("a stored ball of number {}, which no ball has, is left out", ball.id);
+        check.Reject(fmt::format("a stored ball of number {}, which no ball has, is left out", ball.id));
         return true;
     });
-    bool isSound = record.m_listBalls.size() == before;
     for (BallGameRecordData& ball : record.m_listBalls) {
         if (!ball.model || BallSpawner::IsSpecialBall(ball.id)) continue;
         const auto [smallest, largest] = BallSpawner::ModelsOf(ball.id);
-        if (*ball.model >= smallest && *ball.model <= largest) continue;
-        const int sound = std::clamp(*ball.model, smallest, largest);
-        Log::Warning("a stored ball of number {} has the model {} of another number; it reads as {}", ball.id,
-                     *ball.model, sound);
-        ball.model = sound;
-        isSound = false;
+        ball.model = check.Bound(fmt::format("a stored ball of number {} has the model", ball.id), *ball.model,
+                                 smallest, largest);
     }
-    return isSound;
 }
 
 }  // namespace
@@ -70,7 +66,8 @@ BallGameRecordData::BallGameRecordData(int ballId, Vec2 position, bool carriesPl
       model(modelId) {}
 
 bool BallGameData::ReadFromLocal() {
-    for (StoredInt* value : {&m_level, &m_lockBallCfgId, &m_difficulty}) value->LoadOrdinal();
+    m_level.LoadInRange(1, PlayerLevel::kHighest, 1);
+    for (StoredInt* value : {&m_lockBallCfgId, &m_difficulty}) value->LoadOrdinal();
     // The level at the end of the last run; the game-over window pays for the levels since.
     m_startLevel.LoadInRange(1, level(), 1);
     for (StoredInt* value :
@@ -88,7 +85,7 @@ bool BallGameData::ReadFromLocal() {
     m_ballRecord = {};
     const bool isReadable = ReadStoredText(kBallListKey, "fail to read record from local ",
                                            [this](const std::string& text) { m_ballRecord = ReadBoard(text); });
-    if (!CheckBoard(m_ballRecord)) Prefs::KeepDamaged(kBallListKey);
+    CheckBoard(m_ballRecord);
     return isReadable;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/helpers/Utility.h"
 #include "core/io/CLog.h"
+#include "core/io/StoredCheck.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Template.h"
@@ -129,11 +130,10 @@ void ChessBoardMgr::_CreateCell(const LayerHex& layout) {
 void ChessBoardMgr::CreateChessFromRecord() {
     HexGameDataMgr& data = HexGameDataMgr::instance();
     int highest = data.CurrentMaxComLv();
-    bool isSound = true;
+    StoredCheck check = HexGameDataMgr::CheckRecord();
     for (const auto [id, level] : data.Record().HexInfoRecords) {
         if (!_IsEmptyCell(id) || !HexballConfigManager::instance().GetConfig(level)) {
-            CLog::LogWarning("skipped the stored piece of level {} on cell {}", level, id);
-            isSound = false;
+            check.Reject(fmt::format("skipped the stored piece of level {} on cell {}", level, id));
             continue;
         }
         Chess& chess = ChessSpawner::instance().GetChess(level);
@@ -141,7 +141,6 @@ void ChessBoardMgr::CreateChessFromRecord() {
         chess.InitPlacedState(false, true);
         highest = std::max(highest, level);
     }
-    if (!isSound) HexGameDataMgr::KeepRecordAside();
     data.setCurrentMaxComLv(highest);
     RefreshCombineDirInfo();
 }
