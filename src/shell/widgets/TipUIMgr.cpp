@@ -4,6 +4,7 @@
 
 #include "engine/ui/UIRect.h"
 #include "shell/widgets/TipUIItem.h"
+#include "shell/windows/BaseWindow.h"
 
 namespace yard {
 namespace {
@@ -17,30 +18,31 @@ void TipUIMgr::OnFirstFrame() {
 }
 
 void TipUIMgr::SetTipText(std::string_view text) {
-    _Show(text, 0);
-}
-
-void TipUIMgr::SetTipText(std::string_view text, float lowest) {
-    if (m_poolItems.empty()) return;
-    const UIRect& line = *m_poolItems.front()->Object().Get<UIRect>();
-    const float lowestEdge = m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, lowest}).y;
-    _Show(text, std::max(0.0f, lowestEdge - line.LocalRect().min.y));
-}
-
-// The newest line stands at the bottom, and each older one a pitch above the one below it.
-void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
     if (m_poolItems.empty()) return;
     TipUIItem& line = *m_poolItems.front();
     m_poolItems.pop_front();
     line.SetText(text, [this](TipUIItem& finished) { BackToPool(finished); });
-    line.m_lowestY = lowestAnchoredY;
     line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
     line.Object().SetSiblingIndex(0);
+    _LayOut();
+}
+
+void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
+    m_clearingScreen = screen;
+    m_lowest = lowest;
+    _LayOut();
+}
+
+// The newest line stands at the bottom, and each older one a pitch above the one below it.
+void TipUIMgr::_LayOut() {
+    const std::optional<float> lowestEdge =
+        m_clearingScreen ? std::optional(m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, m_lowest}).y) : std::nullopt;
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
-        const TipUIItem& shown = *m_tipsRoot->Child(i).Get<TipUIItem>();
-        height = i == 0 ? shown.m_lowestY : std::max(shown.m_lowestY, height + kLinePitch);
-        m_tipsRoot->Child(i).Get<UIRect>()->SetAnchoredPosition({0, height});
+        UIRect& line = *m_tipsRoot->Child(i).Get<UIRect>();
+        const float lowest = lowestEdge ? std::max(0.0f, *lowestEdge - line.LocalRect().min.y) : 0;
+        height = i == 0 ? lowest : std::max(lowest, height + kLinePitch);
+        if (!m_tipsRoot->Child(i).Get<TipUIItem>()->IsLeaving()) line.SetAnchoredPosition({0, height});
     }
 }
 

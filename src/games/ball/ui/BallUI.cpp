@@ -39,6 +39,8 @@ constexpr float kTallRatio = 2.1f;
 constexpr float kTallCameraZ = -29;
 /// Between an item button and the end of the bar, in interface units.
 constexpr float kItemBarMargin = 8;
+/// How far above the tube's floor the tips stand at the least, in interface units.
+constexpr float kTipClearance = 40;
 
 int ItemCount(int itemId) {
     return BagDataMgr::instance().GetItemCnt(itemId);
@@ -81,6 +83,10 @@ void BallUI::AdapterScreen() {
         camera.SetPosition({Vec2(camera.Position()), kTallCameraZ});
     }
     _PlaceItemRow();
+    // Tips stand over the tube, clear of the goal and the item buttons beneath it.
+    const float floor =
+        Camera::Main()->WorldToScreen(BallContainerCtrller::instance().curBallContainer().m_ballRoot->Position()).y;
+    TipUIMgr::instance().KeepClearBelow(*this, floor + kTipClearance * static_cast<float>(screen.x) / Canvas::kWidth);
 }
 
 // The item buttons stand on the bar beneath the tube, low in its corners where their template puts them. Where the
