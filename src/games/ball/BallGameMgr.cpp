@@ -9,7 +9,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/Screen.h"
 #include "engine/system/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/Ball2048LineCheck.h"
@@ -40,6 +42,8 @@ constexpr int kReviveCombos = 3;
 constexpr Shake kRefusalShake{.seconds = 0.35f, .strength = 14, .vibrato = 14, .randomness = 20};
 /// Releases that follow one another quickly get one tip.
 constexpr float kRefusalTipSeconds = 2;
+/// How far above the tube's floor the tip about room stands at the least, in interface units.
+constexpr float kRoomTipClearance = 40;
 
 BallContainer& Tube() {
     return BallContainerCtrller::instance().curBallContainer();
@@ -259,8 +263,10 @@ void BallGameMgr::_RefuseDrop() {
     if (Time::RealNow() - m_lastRefusalTip < kRefusalTipSeconds || !_IsInFront()) return;
     m_lastRefusalTip = Time::RealNow();
     m_mayShowRoomTip = true;
-    // The screen keeps the tips over the tube that this one speaks of.
-    TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip);
+    // Over the tube it speaks of, which a very tall screen shows smaller and higher up.
+    const float floor = Camera::Main()->WorldToScreen(Tube().m_ballRoot->Position()).y;
+    const float clearance = kRoomTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
+    TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip, floor + clearance);
 }
 
 /// The board is in front while the screen is the top window and its side menu is not out over it.

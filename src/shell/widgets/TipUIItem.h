@@ -30,6 +30,8 @@ public:
     float m_showTime = 2;
     float m_exitSpeed = 500;
     float m_targetPos = 500;
+    /// The lowest anchored height its manager lays it out at, for a tip about one part of the screen.
+    float m_lowestY = 0;
 
 private:
     void OnFrame() override;

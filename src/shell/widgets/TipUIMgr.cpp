@@ -18,13 +18,11 @@ void TipUIMgr::OnFirstFrame() {
 }
 
 void TipUIMgr::SetTipText(std::string_view text) {
-    if (m_poolItems.empty()) return;
-    TipUIItem& line = *m_poolItems.front();
-    m_poolItems.pop_front();
-    line.SetText(text, [this](TipUIItem& finished) { BackToPool(finished); });
-    line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
-    line.Object().SetSiblingIndex(0);
-    _LayOut();
+    _Show(text, 0);
+}
+
+void TipUIMgr::SetTipText(std::string_view text, float lowest) {
+    _Show(text, _AnchoredAt(lowest));
 }
 
 void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
@@ -33,16 +31,35 @@ void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
     _LayOut();
 }
 
-// The newest line stands at the bottom, and each older one a pitch above the one below it.
+void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
+    if (m_poolItems.empty()) return;
+    TipUIItem& line = *m_poolItems.front();
+    m_poolItems.pop_front();
+    line.SetText(text, [this](TipUIItem& finished) { BackToPool(finished); });
+    line.m_lowestY = lowestAnchoredY;
+    line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
+    line.Object().SetSiblingIndex(0);
+    _LayOut();
+}
+
+float TipUIMgr::_AnchoredAt(float lowest) const {
+    const TipUIItem* line = m_poolItems.empty() ? nullptr : m_poolItems.front().Get();
+    if (!line && m_tipsRoot->ChildCount() > 0) line = m_tipsRoot->Child(0).Get<TipUIItem>();
+    if (!line) return 0;
+    const float lowestEdge = m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, lowest}).y;
+    return std::max(0.0f, lowestEdge - line->Object().Get<UIRect>()->LocalRect().min.y);
+}
+
+// The newest line stands at the bottom, and each older one a pitch above the one below it. A line on its way out
+// floats on by itself.
 void TipUIMgr::_LayOut() {
-    const std::optional<float> lowestEdge =
-        m_clearingScreen ? std::optional(m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, m_lowest}).y) : std::nullopt;
+    const float screenLowest = m_clearingScreen ? _AnchoredAt(m_lowest) : 0;
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
-        UIRect& line = *m_tipsRoot->Child(i).Get<UIRect>();
-        const float lowest = lowestEdge ? std::max(0.0f, *lowestEdge - line.LocalRect().min.y) : 0;
+        const TipUIItem& shown = *m_tipsRoot->Child(i).Get<TipUIItem>();
+        const float lowest = std::max(shown.m_lowestY, screenLowest);
         height = i == 0 ? lowest : std::max(lowest, height + kLinePitch);
-        if (!m_tipsRoot->Child(i).Get<TipUIItem>()->IsLeaving()) line.SetAnchoredPosition({0, height});
+        if (!shown.IsLeaving()) m_tipsRoot->Child(i).Get<UIRect>()->SetAnchoredPosition({0, height});
     }
 }
 

@@ -15,8 +15,10 @@ class TipUIMgr : public SingletonMono<TipUIMgr> {
 public:
     /// Dropped when every line is in use.
     void SetTipText(std::string_view text);
-    /// While `screen` is open, the tips stand no lower than `lowest`, a height in screen pixels, so that what the
-    /// screen shows beneath stays clear; the lines that show already move up to it.
+    /// For a tip about one part of the screen: its line stands no lower than `lowest`, a height in screen pixels.
+    void SetTipText(std::string_view text, float lowest);
+    /// While `screen` is open, every tip stands no lower than `lowest` either, so that what the screen shows beneath
+    /// stays clear; the lines that show already move up to it.
     void KeepClearBelow(BaseWindow& screen, float lowest);
     void BackToPool(TipUIItem& line);
     /// Takes the lines that show `text` off the screen at once, for a tip that no longer applies.
@@ -27,6 +29,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void _Show(std::string_view text, float lowestAnchoredY);
+    /// The anchored height of a line whose lower edge stands at `lowest`, a height in screen pixels.
+    float _AnchoredAt(float lowest) const;
     void _LayOut();
 
     std::deque<Ref<TipUIItem>> m_poolItems;

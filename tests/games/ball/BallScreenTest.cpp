@@ -179,10 +179,11 @@ TEST(BallScreen, TheTipAboutRoomStandsOverTheTubeOnEveryShape) {
     }
 }
 
-// The tip comes before the screen that then keeps it over the tube.
+// The tip comes before the screen that then keeps every tip clear of what it shows beneath the tube.
 TEST(BallScreen, TheTipOfARewardPaidAtTheStartStandsClearOfTheButtonsAndTheGoalOnEveryShape) {
     const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":120,"level":1,"isPaid":false}]})";
-    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}}) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}, IVec2{1080, 2160},
+                             IVec2{1080, 2400}, IVec2{1080, 2520}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         BallGame game({.texts = {{"PromisedRewards", promise}}, .screen = size});
         ASSERT_TRUE(game.Shows("+120 coins: a reward you had not claimed"));
@@ -190,7 +191,6 @@ TEST(BallScreen, TheTipOfARewardPaidAtTheStartStandsClearOfTheButtonsAndTheGoalO
         ASSERT_EQ(lines.size(), 1);
         const Rect band = lines[0]->m_imgBg->Object().Get<UIRect>()->ScreenBounds();
         const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
-        EXPECT_GT(band.min.y, ScreenHeightOf(*tube.m_ballRoot)) << "over the tube, as every tip on this screen";
         EXPECT_TRUE(Intersection(band, ScreenRectOf(*tube.m_lockBallRoot)).IsEmpty()) << "the goal";
         for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
             EXPECT_TRUE(Intersection(band, button->GetRect().ScreenBounds()).IsEmpty()) << button->Object().Name();

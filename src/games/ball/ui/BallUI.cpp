@@ -7,6 +7,7 @@
 #include "core/helpers/Utility.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -39,8 +40,8 @@ constexpr float kTallRatio = 2.1f;
 constexpr float kTallCameraZ = -29;
 /// Between an item button and the end of the bar, in interface units.
 constexpr float kItemBarMargin = 8;
-/// How far above the tube's floor the tips stand at the least, in interface units.
-constexpr float kTipClearance = 40;
+/// Between the tips and the goal or the item buttons beneath them, in interface units.
+constexpr float kTipClearance = 8;
 
 int ItemCount(int itemId) {
     return BagDataMgr::instance().GetItemCnt(itemId);
@@ -83,10 +84,22 @@ void BallUI::AdapterScreen() {
         camera.SetPosition({Vec2(camera.Position()), kTallCameraZ});
     }
     _PlaceItemRow();
-    // Tips stand over the tube, clear of the goal and the item buttons beneath it.
-    const float floor =
-        Camera::Main()->WorldToScreen(BallContainerCtrller::instance().curBallContainer().m_ballRoot->Position()).y;
-    TipUIMgr::instance().KeepClearBelow(*this, floor + kTipClearance * static_cast<float>(screen.x) / Canvas::kWidth);
+    _KeepTipsClear();
+}
+
+/// Tips stand above the goal beneath the tube and the item buttons beside it.
+void BallUI::_KeepTipsClear() {
+    const Camera& camera = *Camera::Main();
+    float top =
+        std::max(m_wildBall.button->GetRect().ScreenBounds().max.y, m_autoMerge.button->GetRect().ScreenBounds().max.y);
+    const SceneObject& goal = *BallContainerCtrller::instance().curBallContainer().m_lockBallRoot;
+    for (const Renderer* picture : goal.GetAllInChildren<Renderer>()) {
+        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
+            top = std::max(top, camera.WorldToScreen(bounds->max).y);
+        }
+    }
+    const float clearance = kTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
+    TipUIMgr::instance().KeepClearBelow(*this, top + clearance);
 }
 
 // The item buttons stand on the bar beneath the tube, low in its corners where their template puts them. Where the

@@ -70,6 +70,7 @@ private:
 
     void OnFirstFrame() override;
     void _PlaceItemRow();
+    void _KeepTipsClear();
     void _OfferVideo(std::string_view icon, Step playAd);
     void _PlayItemAd(const std::string& placement, int itemId, int count, Step useItem);
     /// Answers whether the item was spent.
