@@ -21,7 +21,8 @@ using Window = WindowAssetName;
 
 /// Two 1s that touch make the 2 that finishes the first level.
 const BallSetup kLevelUpAtOnce = {.board = {{1, {-0.34f, 0.35f}}, {1, {0.34f, 0.35f}}, {6, {2.4f, 0.6f}}},
-                                  .prefs = {{"ball_exp", 19}}};
+                                  .prefs = {{"ball_exp", 19}},
+                                  .skipsGuide = true};
 
 int Coins() {
     return GameDataMgr::instance().gameData().coin();

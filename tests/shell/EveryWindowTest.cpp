@@ -7,6 +7,7 @@
 
 #include "core/helpers/EnumName.h"
 #include "core/helpers/OrderedMap.h"
+#include "engine/system/Files.h"
 #include "gamedata/tables/Configs.h"
 #include "meta/wheel/WheelFortuneData.h"
 #include "meta/wheel/WheelFortuneMgr.h"
@@ -72,7 +73,9 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
             WheelFortuneMgr::Instance().GetWheelFortuneCfg_OneTime(false);
         return Args();
     };
-    const auto aSaveTrouble = [] { return Args("permission denied", "/home/player/.local/share/mergeyard", true); };
+    const auto aSaveTrouble = [] {
+        return Args(Files::SaveTrouble{"/home/player/.local/share/mergeyard/save.db", "permission denied"});
+    };
     std::vector<WindowAssetName> opened;
     const auto run = [&](Game& game, const std::vector<Opening>& openings) {
         EXPECT_THAT(OpenAndClose(game, openings), testing::IsEmpty());

@@ -65,12 +65,16 @@ TEST_F(WindowTest, AWindowClosesItselfAndNotOneOpenedOverIt) {
     EXPECT_EQ(bottom.resumes, 0);
 }
 
-TEST_F(WindowTest, APressClosesTheGuideAndNotTheDialogThatCameOverIt) {
+// The press is the dialog's: the guide waits under it, and closes at the first press once it is on top again.
+TEST_F(WindowTest, APressOnADialogThatCameOverTheGuideClosesNeither) {
     OpenScreen();
     Windows().OpenUI(Window::GuideUI);
-    OpenPopup();
+    Probe& dialog = OpenPopup();
     game.Tap(Vec2(20, 20));
-    EXPECT_THAT(game.Windows(), ElementsAre("ShopUI", "AdTipUI"));
+    EXPECT_THAT(game.Windows(), ElementsAre("ShopUI", "GuideUI", "AdTipUI"));
+    dialog.Close();
+    game.Tap(Vec2(20, 20));
+    EXPECT_THAT(game.Windows(), ElementsAre("ShopUI"));
 }
 
 TEST_F(WindowTest, AChangeOfSceneTakesItsWindowsAlongWithoutResumingThem) {

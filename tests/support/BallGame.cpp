@@ -8,6 +8,7 @@
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "shell/windows/WindowMgr.h"
 #include "support/bots/BallBot.h"
 
 namespace yard {
@@ -49,7 +50,8 @@ std::vector<BoardBall> RowsOf(int id, int rows, int perRow) {
 
 BallSetup RunAtItsEnd() {
     constexpr int kIds[] = {6, 7, 8, 9, 10};
-    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}}};
+    BallSetup setup{.prefs = {{"ball_level", 3}, {"StartLevel", 1}, {"ball_score", 5000}, {"ball_bestScore", 4000}},
+                    .skipsGuide = true};
     for (int row = 0; row < 7; ++row) {
         float x = row % 2 ? -2.4f : -2.8f;
         for (int column = 0; x < 2.8f; ++column) {
@@ -93,6 +95,7 @@ BallGame::BallGame(const BallSetup& setup) : Game({.firstScene = MainGameTypeDef
         Files::Write(SaveDir() / name, text);
     }
     WaitUntilLoaded();
+    if (setup.skipsGuide) WindowMgr::instance().CloseAllNamed(WindowAssetName::GuideUI);
     WaitForBall();
 }
 

@@ -31,6 +31,9 @@ struct BallSetup {
     /// Keys taken out of the save last.
     std::vector<std::string> absent;
     IVec2 screen{720, 1280};
+    /// Closes the guide that the game opens at its start, as a player's first press would, for a board whose windows
+    /// open at once over it.
+    bool skipsGuide = false;
     /// Of the game and of the test's own dice.
     std::uint64_t seed = 1;
 };

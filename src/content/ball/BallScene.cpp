@@ -29,8 +29,10 @@ void AddCamera(SceneObject& root) {
     camera.isMain = true;
     camera.fieldOfView = 26.1f;
     camera.designAspect = 720.0f / 1280;
-    // The tube stays tucked under the heads-up display; a taller screen gains room below its floor.
+    // The tube stays tucked under the heads-up display; a taller screen shows it larger, with a little less of the
+    // walls, and gains room below its floor.
     camera.keepsTop = true;
+    camera.narrowestShare = 0.95f;
     camera.topCover = 0.164f;
     // Everything here is a picture with soft edges of its own.
     camera.smoothsEdges = false;

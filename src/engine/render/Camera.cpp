@@ -44,7 +44,7 @@ Vec2 Camera::HalfView(float distance) const {
     const float designed = _DesignedHalfHeight(distance);
     float height = designed;
     if (designAspect && aspect < *designAspect) {
-        height *= *designAspect / aspect;
+        height *= std::max(1.0f, *designAspect / aspect * narrowestShare);
     } else if (keepsTop && designAspect) {
         height *= (1 - topCover) / (1 - _CoveredAtTop());
     }

@@ -68,6 +68,9 @@ public:
     /// The width over height that the two sizes above were chosen for. When set, a taller screen sees more height
     /// instead of less width.
     std::optional<float> designAspect;
+    /// With `designAspect`, the least share of the designed width that a taller screen shows: the picture grows into
+    /// the added height until only this share of its width is left, and only then is more height seen.
+    float narrowestShare = 1;
     /// With `designAspect`, a taller screen sees its added height all below what the sizes were chosen for, so that
     /// the top of the picture stays where it was designed to be.
     bool keepsTop = false;

@@ -93,20 +93,24 @@ int WriteFile(const fs::path& file, std::string_view content) {
 }
 
 /// The first reason that the disk shows now, else the one the failed call gave.
-std::string WhyNotWritten(const fs::path& file, int error, std::string_view otherwise) {
+SaveTrouble WhyNotWritten(const fs::path& file, int error, std::string_view otherwise) {
+    using enum SaveTrouble::Cause;
     const fs::path folder = FolderOf(file);
     std::error_code ignored;
-    if (Exists(folder) && !fs::is_directory(folder, ignored)) return "the save folder is a file";
-    if (fs::is_directory(file, ignored)) return fmt::format("{} is a folder", file.filename().string());
+    if (Exists(folder) && !fs::is_directory(folder, ignored)) return {file, "the save folder is a file", FolderIsFile};
+    if (!Exists(folder)) return {file, "the save folder is gone", FolderMissing};
+    if (fs::is_directory(file, ignored)) {
+        return {file, fmt::format("{} is a folder", file.filename().string()), FileIsFolder};
+    }
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
         error = errno;
     } else if (Exists(file) && access(file.c_str(), W_OK) != 0) {
         error = errno;
     }
-    if (error <= 0) return otherwise.empty() ? std::string("the disk refuses it") : std::string(otherwise);
+    if (error <= 0) return {file, otherwise.empty() ? std::string("the disk refuses it") : std::string(otherwise)};
     std::string reason = std::strerror(error);
     if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    return reason;
+    return {file, std::move(reason), error == ENOSPC || error == EDQUOT ? DiskFull : Refused};
 }
 
 void SetTrouble(SaveTrouble trouble) {
@@ -281,13 +285,14 @@ std::optional<SaveTrouble> CurrentSaveTrouble() {
 }
 
 void NoteRefused(const fs::path& file, int error, std::string_view otherwise) {
-    SetTrouble({file, WhyNotWritten(file, error, otherwise)});
+    SetTrouble(WhyNotWritten(file, error, otherwise));
 }
 
 void NoteLeftAlone(const fs::path& file) {
     Log::Warning("{} changed on disk after this game read it; this game will not write to it", file.string());
     Service<SaveState>().leftAlone.insert(file);
-    SetTrouble({file, "another program changed the save after this game read it", false});
+    SetTrouble(
+        {file, "another program changed the save after this game read it", SaveTrouble::Cause::LeftAlone, false});
 }
 
 void NoteWritten(const fs::path& file) {

@@ -49,9 +49,24 @@ void CopyDamagedAside(const std::filesystem::path& file, std::string_view why);
 
 /// A save that is not being written, as the player may be told it.
 struct SaveTrouble {
+    /// What stands in the way, for what the player can do about it.
+    enum class Cause {
+        /// Refused, as by the rights on the folder, and written once the disk allows.
+        Refused,
+        DiskFull,
+        /// Nothing is written in this run: the folder is made only at a start.
+        FolderIsFile,
+        FolderMissing,
+        /// Written once the folder in its place has gone.
+        FileIsFolder,
+        /// Another program changed the file: this run does not write it again.
+        LeftAlone,
+    };
+
     std::filesystem::path file;
     /// A few words that follow "not saved: ", such as "permission denied".
     std::string reason;
+    Cause cause = Cause::Refused;
     /// False for a file left alone for the rest of the run.
     bool isRetried = true;
 };

@@ -43,6 +43,8 @@ public:
     /// At the full font size, wrapped at the rectangle's width if it wraps.
     Vec2 PreferredSize() const;
     const TextLayout& GetLayout();
+    /// Whether the letters, as drawn, stay inside the rectangle.
+    bool StaysInside() { return IsInside(GetLayout(), GetRect().Size()); }
     /// For a mesh modifier whose settings changed.
     void MarkMeshDirty() { m_meshScale = 0; }
 

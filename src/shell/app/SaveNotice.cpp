@@ -15,8 +15,7 @@ void SaveNotice::OnFrame() {
     WindowMgr& windows = WindowMgr::instance();
     if (Scenes::IsLoading() || windows.Find(WindowAssetName::LoadingUI)) return;
 
-    const Args about(trouble->reason, trouble->file.parent_path().string(), trouble->isRetried);
-    m_window = windows.OpenUI<SaveNoticeUI>(WindowAssetName::SaveNoticeUI, about);
+    m_window = windows.OpenUI<SaveNoticeUI>(WindowAssetName::SaveNoticeUI, Args(*trouble));
     if (!m_window) return;
     m_window->onRead = [self = Ref<SaveNotice>(this), told = trouble->isRetried ? Told::WhileTrying : Told::GivingUp] {
         if (self) self->m_told = told;

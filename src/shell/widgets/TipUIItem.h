@@ -22,13 +22,15 @@ public:
     /// Goes at once, without the exit.
     void Leave();
     const std::string& text() const;
+    /// Floating away, on its own way up.
+    bool IsLeaving() const { return m_isExitAnimPlaying; }
 
     Wired<Image> m_imgBg;
     Wired<Text> m_txtContent;
     float m_showTime = 2;
     float m_exitSpeed = 500;
     float m_targetPos = 500;
-    /// The lowest anchored height its manager lays it out at.
+    /// The lowest anchored height its manager lays it out at, for a tip about one part of the screen.
     float m_lowestY = 0;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/ui/UIRect.h"
 #include "shell/widgets/TipUIItem.h"
+#include "shell/windows/BaseWindow.h"
 
 namespace yard {
 namespace {
@@ -21,13 +22,15 @@ void TipUIMgr::SetTipText(std::string_view text) {
 }
 
 void TipUIMgr::SetTipText(std::string_view text, float lowest) {
-    if (m_poolItems.empty()) return;
-    const UIRect& line = *m_poolItems.front()->Object().Get<UIRect>();
-    const float lowestEdge = m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, lowest}).y;
-    _Show(text, std::max(0.0f, lowestEdge - line.LocalRect().min.y));
+    _Show(text, _AnchoredAt(lowest));
 }
 
-// The newest line stands at the bottom, and each older one a pitch above the one below it.
+void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
+    m_clearingScreen = screen;
+    m_lowest = lowest;
+    _LayOut();
+}
+
 void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
     if (m_poolItems.empty()) return;
     TipUIItem& line = *m_poolItems.front();
@@ -36,11 +39,27 @@ void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
     line.m_lowestY = lowestAnchoredY;
     line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
     line.Object().SetSiblingIndex(0);
+    _LayOut();
+}
+
+float TipUIMgr::_AnchoredAt(float lowest) const {
+    const TipUIItem* line = m_poolItems.empty() ? nullptr : m_poolItems.front().Get();
+    if (!line && m_tipsRoot->ChildCount() > 0) line = m_tipsRoot->Child(0).Get<TipUIItem>();
+    if (!line) return 0;
+    const float lowestEdge = m_tipsRoot->Get<UIRect>()->ScreenToLocal({0, lowest}).y;
+    return std::max(0.0f, lowestEdge - line->Object().Get<UIRect>()->LocalRect().min.y);
+}
+
+// The newest line stands at the bottom, and each older one a pitch above the one below it. A line on its way out
+// floats on by itself.
+void TipUIMgr::_LayOut() {
+    const float screenLowest = m_clearingScreen ? _AnchoredAt(m_lowest) : 0;
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
         const TipUIItem& shown = *m_tipsRoot->Child(i).Get<TipUIItem>();
-        height = i == 0 ? shown.m_lowestY : std::max(shown.m_lowestY, height + kLinePitch);
-        m_tipsRoot->Child(i).Get<UIRect>()->SetAnchoredPosition({0, height});
+        const float lowest = std::max(shown.m_lowestY, screenLowest);
+        height = i == 0 ? lowest : std::max(lowest, height + kLinePitch);
+        if (!shown.IsLeaving()) m_tipsRoot->Child(i).Get<UIRect>()->SetAnchoredPosition({0, height});
     }
 }
 

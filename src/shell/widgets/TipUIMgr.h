@@ -8,6 +8,7 @@
 
 namespace yard {
 
+class BaseWindow;
 class TipUIItem;
 
 class TipUIMgr : public SingletonMono<TipUIMgr> {
@@ -16,6 +17,9 @@ public:
     void SetTipText(std::string_view text);
     /// For a tip about one part of the screen: its line stands no lower than `lowest`, a height in screen pixels.
     void SetTipText(std::string_view text, float lowest);
+    /// While `screen` is open, every tip stands no lower than `lowest` either, so that what the screen shows beneath
+    /// stays clear; the lines that show already move up to it.
+    void KeepClearBelow(BaseWindow& screen, float lowest);
     void BackToPool(TipUIItem& line);
     /// Takes the lines that show `text` off the screen at once, for a tip that no longer applies.
     void Withdraw(std::string_view text);
@@ -26,8 +30,13 @@ public:
 private:
     void OnFirstFrame() override;
     void _Show(std::string_view text, float lowestAnchoredY);
+    /// The anchored height of a line whose lower edge stands at `lowest`, a height in screen pixels.
+    float _AnchoredAt(float lowest) const;
+    void _LayOut();
 
     std::deque<Ref<TipUIItem>> m_poolItems;
+    Ref<BaseWindow> m_clearingScreen;
+    float m_lowest = 0;
 };
 
 }  // namespace yard

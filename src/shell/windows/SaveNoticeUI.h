@@ -1,4 +1,5 @@
-// Tells the player that progress is not being saved, why, and in which folder, and lets them play on.
+// Tells the player that progress is not being saved, why, in which folder, and what they can do, and lets them play
+// on.
 #pragma once
 
 #include <functional>
@@ -12,10 +13,12 @@ class Text;
 
 class SaveNoticeUI : public BaseWindow {
 public:
+    /// The folder's letters shrink no smaller; past that, the middle of the folder is left out.
+    static constexpr float kSmallestFolderFont = 22;
+
     using BaseWindow::BaseWindow;
 
-    /// `param`: the reason (a text that follows "not being saved: "), the folder (a text), and whether the game
-    /// keeps trying (a bool).
+    /// `param`: the `Files::SaveTrouble`.
     void Init(WindowAssetName name, const Args& param) override;
 
     Wired<Text> m_txtReason;

@@ -231,17 +231,20 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
         float topCover;
         float height;   // of a point in the world
         float screenY;  // where it is seen
+        float narrowest = 1;
     };
     const Case cases[] = {
-        {{100, 200}, false, 0, 9, 145},                                   // centred: 5 pixels a unit
-        {{100, 200}, true, 0, 9, 195},                                    // the top stays
-        {{100, 200}, true, 0.2f, 6, 180}, {{200, 100}, false, 0, 6, 80},  // as designed, wider
-        {{200, 100}, true, 0.2f, 6, 60},  // the covered band's lower edge at the interface's, 40 % down
+        {{100, 200}, false, 0, 9, 145},                                          // centred: 5 pixels a unit
+        {{100, 200}, true, 0, 9, 195},                                           // the top stays
+        {{100, 200}, true, 0.2f, 6, 180},        {{200, 100}, false, 0, 6, 80},  // as designed, wider
+        {{200, 100}, true, 0.2f, 6, 60},          // the covered band's lower edge at the interface's, 40 % down
+        {{100, 200}, true, 0, 9, 193.75f, 0.8f},  // larger, 6.25 pixels a unit, to 80 % of the width
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}", test.screen.x, test.screen.y, test.keepsTop,
-                                 test.topCover));
+        SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}, narrowest {}", test.screen.x, test.screen.y,
+                                 test.keepsTop, test.topCover, test.narrowest));
         Screen::SetResolution(test.screen);
+        camera.narrowestShare = test.narrowest;
         camera.keepsTop = test.keepsTop;
         camera.topCover = test.topCover;
         camera.Object().SetEuler({0, 0, 0});

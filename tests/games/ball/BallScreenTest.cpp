@@ -1,9 +1,11 @@
-// The ball game on phones of other shapes: a very tall one brings the camera closer, the item buttons flank the
-// goal on every one, and the first guide leaves the waiting ball in sight.
+// The ball game on phones of other shapes: each shows the whole tube with its item buttons on the bar beneath it, and
+// the first guide leaves the waiting ball in sight.
 #include <gmock/gmock.h>
 
 #include "core/events/GameEventMgr.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -37,7 +39,27 @@ float CameraZ() {
     return Camera::Main()->Object().Position().z;
 }
 
-TEST(BallScreen, OnlyAVeryTallScreenBringsTheCameraInAndTheItemButtonsFlankTheGoalOnAny) {
+/// Where the pictures under `root` stand on the screen.
+Rect ScreenRectOf(const SceneObject& root) {
+    const Camera& camera = *Camera::Main();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Renderer* picture : root.GetAllInChildren<Renderer>()) {
+        const std::optional<Bounds> bounds = picture->WorldBounds();
+        if (!bounds) continue;
+        for (const Vec3 corner : {bounds->min, bounds->max}) {
+            const Vec2 point(camera.WorldToScreen(corner));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+    }
+    return seen;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The tube's size in the world stays; the camera and the item buttons make the most of each screen.
+TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) {
     float designZ = 0;
     {
         BallGame game;
@@ -48,13 +70,28 @@ TEST(BallScreen, OnlyAVeryTallScreenBringsTheCameraInAndTheItemButtonsFlankTheGo
                               Shape{{1080, 2340}, true}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.size.x, shape.size.y));
         BallGame game({.screen = shape.size});
+        game.Wait(1);
         EXPECT_FLOAT_EQ(CameraZ(), shape.isVeryTall ? -29 : designZ);
-        const Vec3 goal = BallContainerCtrller::instance().curBallContainer().m_lockBallRoot->Position();
-        const float goalY = Camera::Main()->WorldToScreen(goal).y;
-        // A pixel or two of rounding.
-        const float near = 2 * static_cast<float>(shape.size.x) / 720;
-        EXPECT_NEAR(Hud().m_wildBall.button->GetRect().ScreenCenter().y, goalY, near);
-        EXPECT_NEAR(Hud().m_autoMerge.button->GetRect().ScreenCenter().y, goalY, near);
+        const Camera& camera = *Camera::Main();
+        const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+        const Rect screen{Vec2(0), Vec2(shape.size)};
+        const Vec3 drop = tube.m_spawnBallRoot->Object().Position();
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 edge(camera.WorldToScreen(drop + kRight * (side * DropBallCtrller::m_width)));
+            EXPECT_TRUE(screen.Contains(edge)) << "the inside of the tube is all in sight";
+        }
+        const Rect bar = Intersection(ScreenRectOf(*tube.m_bgRoot), screen);
+        const Rect goal = ScreenRectOf(*tube.m_lockBallRoot);
+        const float floor = camera.WorldToScreen(tube.m_ballRoot->Position()).y;
+        float lowest = floor;
+        for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
+            const Rect rect = button->GetRect().ScreenBounds();
+            EXPECT_TRUE(Holds(bar, rect)) << button->Object().Name() << " on the tube's bar, on the screen";
+            EXPECT_LT(rect.max.y, floor) << button->Object().Name() << " beneath the tube";
+            EXPECT_TRUE(Intersection(rect, goal).IsEmpty()) << button->Object().Name() << " beside the goal";
+            lowest = std::min(lowest, rect.min.y);
+        }
+        EXPECT_LT(lowest, static_cast<float>(shape.size.y) / 10) << "no bare wood below the buttons";
         EXPECT_EQ(game.Errors(), "");
     }
 }
@@ -138,6 +175,28 @@ TEST(BallScreen, TheTipAboutRoomStandsOverTheTubeOnEveryShape) {
         for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
             EXPECT_TRUE(Intersection(band, button->GetRect().ScreenBounds()).IsEmpty()) << button->Object().Name();
         }
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+// The tip comes before the screen that then keeps every tip clear of what it shows beneath the tube.
+TEST(BallScreen, TheTipOfARewardPaidAtTheStartStandsClearOfTheButtonsAndTheGoalOnEveryShape) {
+    const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":120,"level":1,"isPaid":false}]})";
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}, IVec2{1080, 2160},
+                             IVec2{1080, 2400}, IVec2{1080, 2520}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BallGame game({.texts = {{"PromisedRewards", promise}}, .screen = size});
+        ASSERT_TRUE(game.Shows("+120 coins: a reward you had not claimed"));
+        const std::vector<TipUIItem*> lines = TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>();
+        ASSERT_EQ(lines.size(), 1);
+        const Rect band = lines[0]->m_imgBg->Object().Get<UIRect>()->ScreenBounds();
+        const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+        EXPECT_TRUE(Intersection(band, ScreenRectOf(*tube.m_lockBallRoot)).IsEmpty()) << "the goal";
+        for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
+            EXPECT_TRUE(Intersection(band, button->GetRect().ScreenBounds()).IsEmpty()) << button->Object().Name();
+        }
+        EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(band.min) && Rect(Vec2(0), Vec2(size)).Contains(band.max));
+        TestApp::KeepPicture(fmt::format("ball-reward-tip-{}x{}", size.x, size.y));
         EXPECT_EQ(game.Errors(), "");
     }
 }

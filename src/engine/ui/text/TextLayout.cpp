@@ -47,9 +47,10 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
     return true;
 }
 
+// After a slash too, so that a long path wraps between its folders.
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
-    return before == U' ' || before == U'-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+    return before == U' ' || before == U'-' || before == U'/' || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
 
 /// How many characters of `text` go on its first line, with the spaces or the line feed that end it.
@@ -107,12 +108,16 @@ TextLayout LayOutText(std::u32string_view text, const TextFormat& format, const 
     return layout;
 }
 
+bool IsInside(const TextLayout& layout, Vec2 boxSize) {
+    // The space above the first line and below the last may stick out.
+    const Vec2 ink = layout.size - Vec2(0, (Font::kLineHeight - 1) * layout.fontSize);
+    return glm::all(glm::lessThanEqual(ink, boxSize + kTolerance));
+}
+
 TextLayout LayOutTextToFit(std::u32string_view text, TextFormat format, const Rect& box, float minFontSize) {
     for (;;) {
         TextLayout layout = LayOutText(text, format, box);
-        // The space above the first line and below the last may stick out.
-        const Vec2 ink = layout.size - Vec2(0, (Font::kLineHeight - 1) * format.fontSize);
-        const bool fits = !layout.splitsWord && glm::all(glm::lessThanEqual(ink, box.Size() + kTolerance));
+        const bool fits = !layout.splitsWord && IsInside(layout, box.Size());
         if (fits || format.fontSize <= minFontSize) return layout;
         format.fontSize = std::max(minFontSize, std::floor(format.fontSize * kShrinkStep));
     }

@@ -38,6 +38,8 @@ struct TextLayout {
 
 float LineWidth(std::u32string_view line, float fontSize);
 TextLayout LayOutText(std::u32string_view text, const TextFormat& format, const Rect& box);
+/// Whether the letters stay inside a box of that size.
+bool IsInside(const TextLayout& layout, Vec2 boxSize);
 /// At the largest size, down to `minFontSize`, at which the text stays inside the box.
 TextLayout LayOutTextToFit(std::u32string_view text, TextFormat format, const Rect& box, float minFontSize);
 

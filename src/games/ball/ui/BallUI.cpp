@@ -5,8 +5,12 @@
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/Util.h"
 #include "core/helpers/Utility.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -34,6 +38,10 @@ constexpr int kLastStageWithoutBuildingHint = 2;
 constexpr Vec2 kDesignSize{720, 1280};
 constexpr float kTallRatio = 2.1f;
 constexpr float kTallCameraZ = -29;
+/// Between an item button and the end of the bar, in interface units.
+constexpr float kItemBarMargin = 8;
+/// Between the tips and the goal or the item buttons beneath them, in interface units.
+constexpr float kTipClearance = 8;
 
 int ItemCount(int itemId) {
     return BagDataMgr::instance().GetItemCnt(itemId);
@@ -75,14 +83,52 @@ void BallUI::AdapterScreen() {
         SceneObject& camera = Camera::Main()->Object();
         camera.SetPosition({Vec2(camera.Position()), kTallCameraZ});
     }
-    // The item buttons flank the goal beneath the tube: stretched with the screen alone, they would leave a tall
-    // screen's added height as bare wood between the two.
-    const Vec3 goal = BallContainerCtrller::instance().curBallContainer().m_lockBallRoot->Position();
-    const float goalHeight = Camera::Main()->WorldToScreen(goal).y * kDesignSize.x / screen.x;
-    const float lift = goalHeight - m_wildBall.button->GetRect().AnchoredPosition().y;
-    std::vector<UIRect*> row = {&m_autoMerge.button->GetRect(), &m_wildBall.button->GetRect()};
-    if (m_giftSlot) row.push_back(m_giftSlot.Get());
-    for (UIRect* rect : row) rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, lift));
+    _PlaceItemRow();
+    _KeepTipsClear();
+}
+
+/// Tips stand above the goal beneath the tube and the item buttons beside it.
+void BallUI::_KeepTipsClear() {
+    const Camera& camera = *Camera::Main();
+    float top =
+        std::max(m_wildBall.button->GetRect().ScreenBounds().max.y, m_autoMerge.button->GetRect().ScreenBounds().max.y);
+    const SceneObject& goal = *BallContainerCtrller::instance().curBallContainer().m_lockBallRoot;
+    for (const Renderer* picture : goal.GetAllInChildren<Renderer>()) {
+        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
+            top = std::max(top, camera.WorldToScreen(bounds->max).y);
+        }
+    }
+    const float clearance = kTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
+    TipUIMgr::instance().KeepClearBelow(*this, top + clearance);
+}
+
+// The item buttons stand on the bar beneath the tube, low in its corners where their template puts them. Where the
+// goal between them stands about as low, they line up with it. Where the tube is narrower than the screen, they stay
+// on the bar.
+void BallUI::_PlaceItemRow() {
+    const Camera& camera = *Camera::Main();
+    const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+    const float unitsPerPixel = Canvas::kWidth / static_cast<float>(Screen::Width());
+    const auto onCanvas = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)) * unitsPerPixel; };
+    const UIRect& wild = m_wildBall.button->GetRect();
+    const float goalHeight = onCanvas(tube.m_lockBallRoot->Position()).y;
+    const float lift =
+        goalHeight - wild.AnchoredPosition().y > wild.Size().y / 2 ? 0 : goalHeight - wild.AnchoredPosition().y;
+
+    Bounds bar;
+    for (const SpriteRenderer* picture : tube.m_bgRoot->GetAllInChildren<SpriteRenderer>()) {
+        if (const std::optional<Bounds> bounds = picture->WorldBounds())
+            bar.Include(bounds->min), bar.Include(bounds->max);
+    }
+    const float barEnd = bar.IsEmpty() ? 0 : onCanvas(bar.min).x;
+    const float inward = std::max(0.0f, barEnd + wild.Size().x / 2 + kItemBarMargin - wild.AnchoredPosition().x);
+
+    const auto move = [&](UIRect& rect, float side) {
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(side * inward, lift));
+    };
+    move(m_wildBall.button->GetRect(), 1);
+    if (m_giftSlot) move(*m_giftSlot, 1);
+    move(m_autoMerge.button->GetRect(), -1);
 }
 
 void BallUI::UpdateUI() {

@@ -69,6 +69,8 @@ private:
     using Step = void (BallUI::*)();
 
     void OnFirstFrame() override;
+    void _PlaceItemRow();
+    void _KeepTipsClear();
     void _OfferVideo(std::string_view icon, Step playAd);
     void _PlayItemAd(const std::string& placement, int itemId, int count, Step useItem);
     /// Answers whether the item was spent.
