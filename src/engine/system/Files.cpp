@@ -168,7 +168,7 @@ bool CopyAside(const fs::path& file, bool isTriedAgain) {
     if (error != 0) {
         if (!isTriedAgain) {
             Log::Warning("{} {}, and cannot be copied aside yet: {}", file.string(), why,
-                         WhyNotWritten(kept, error, {}));
+                         WhyNotWritten(kept, error, {}).reason);
         }
         return false;
     }
