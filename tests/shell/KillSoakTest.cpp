@@ -144,19 +144,11 @@ std::vector<std::string> DamagedThings(const fs::path& folder) {
     return damaged;
 }
 
-std::string Warnings(const TestApp& app) {
-    std::string warnings;
-    for (const LogEntry& entry : app.Entries()) {
-        if (entry.level >= LogLevel::Warning) warnings += entry.message + '\n';
-    }
-    return warnings;
-}
-
 /// Reads the save as the engine alone finds it, before any game touches it.
 std::uint64_t StateOnDisk(const fs::path& folder) {
     const TestApp engine(ConfigIn(folder, 1));
     EXPECT_THAT(DamagedThings(folder), testing::IsEmpty());
-    EXPECT_EQ(Warnings(engine), "");
+    EXPECT_EQ(engine.Warnings(), "");
     return SavedState(folder);
 }
 
@@ -189,7 +181,7 @@ TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
             Game next({.firstScene = kActivities[(round + 1) % std::size(kActivities)]}, ConfigIn(folder.Path(), 1));
             next.WaitUntilLoaded();
             next.Wait(1);
-            ASSERT_EQ(Warnings(next), "") << "round " << round;
+            ASSERT_EQ(next.Warnings(), "") << "round " << round;
         }
         saved = std::to_string(StateOnDisk(folder.Path()));
     }

@@ -14,7 +14,6 @@
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/HexGameEventMgr.h"
 #include "games/hex/HexGameMgr.h"
-#include "games/hex/board/ChessBoardMgr.h"
 #include "games/hex/board/CombineMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
@@ -49,10 +48,7 @@ public:
         BallGameMgr::instance().ReplayGame(isBackHome);
         if (isBackHome) BallGameMgr::instance().Exit();
     }
-    void EndRunInRecord() override {
-        BallGamDataMgr::instance().OnBallGameFailed();
-        BallGamDataMgr::instance().ReplayGame();
-    }
+    void EndRunInRecord() override { BallGamDataMgr::instance().EndRun(); }
 };
 
 class HexResults final : public ResultRules {
@@ -82,10 +78,7 @@ public:
     void EndRun(bool isBackHome) override {
         HexGameEventMgr::instance().FireEvent(HexGameEventType::HexGameOver, {isBackHome});
     }
-    void EndRunInRecord() override {
-        m_data.ResetData();
-        m_data.RefreshHexRecord({}, std::nullopt);
-    }
+    void EndRunInRecord() override { m_data.EndRun(); }
 
 private:
     HexGameDataMgr& m_data = HexGameDataMgr::instance();
@@ -116,7 +109,8 @@ public:
     void EndRun(bool isBackHome) override {
         if (BilliardsMgr* game = BilliardsMgr::Running()) game->EndRun(isBackHome);
     }
-    /// The run ends behind the window, and records its level as the last run's once the promise is stored.
+    /// The run ends in the record behind the window, a step after the promise is stored, and records its level as the
+    /// last run's: a start finds it ended, and has nothing to end itself.
     bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv >= level; }
 
 private:
