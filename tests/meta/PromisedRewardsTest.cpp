@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredPromiseCase{"ALevelOf0", Stored({Promise("BallGameLevelUpUI", 7, 0)}), kNothing},
         StoredPromiseCase{"NegativeCoins", Stored({Promise("BallGameOverUI", -5, 3)}), kNothing},
         StoredPromiseCase{"NoCoins", Stored({Promise("BallGameOverUI", 0, 3)}), kNothing},
+        StoredPromiseCase{"ALevelUpWhoseWindowShowsNoCoins", Stored({Promise("BallGameLevelUpUI", 7, 1)}), kNothing},
         StoredPromiseCase{"AnUnknownWindow", Stored({Promise("NoSuchUI", 7, 3)}), kNothing},
         StoredPromiseCase{"AWindowThatPaysNothing", Stored({Promise("ShopUI", 7, 3)}), kNothing},
         StoredPromiseCase{"ASoundPromiseBesideAnUnknownOne",

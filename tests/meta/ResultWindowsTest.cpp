@@ -392,7 +392,7 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
         }
         kill.check(*game);
         EXPECT_EQ(Coins(), coins) << "paid twice";
-        EXPECT_EQ(game->Errors(), "");
+        EXPECT_EQ(game->Warnings(), "") << "the kill damaged nothing";
     }
 }
 

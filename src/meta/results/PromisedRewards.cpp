@@ -83,11 +83,13 @@ int MostShown(const ResultRules& rules, WindowAssetName window, int level) {
 }
 
 /// Why no window of its game could have made `promise`; empty when one could.
-std::string Fault(const StoredPromise& promise, const ResultRules* rules, const std::vector<CheckedPromise>& kept) {
+std::string Fault(const StoredPromise& promise, const ResultRules* rules, WindowAssetName window,
+                  const std::vector<CheckedPromise>& kept) {
     if (!rules) return "no game has a reward window of that name";
     if (promise.coins <= 0) return "no window promises fewer than 1 coin";
     if (promise.level < 1) return "levels count from 1";
     if (promise.level > rules->HighestPromisedLevel()) return fmt::format("its game is at level {}", rules->Level());
+    if (MostShown(*rules, window, promise.level) <= 0) return "its window shows no coins at that level";
     const auto isSame = [&](const CheckedPromise& other) {
         return other.stored.window == promise.window && other.stored.level == promise.level;
     };
@@ -103,7 +105,7 @@ std::vector<CheckedPromise> Checked(std::vector<StoredPromise> stored) {
     for (StoredPromise& promise : stored) {
         WindowAssetName window{};
         std::unique_ptr<ResultRules> rules = RulesOf(promise.window, window);
-        if (const std::string fault = Fault(promise, rules.get(), kept); !fault.empty()) {
+        if (const std::string fault = Fault(promise, rules.get(), window, kept); !fault.empty()) {
             CLog::LogWarning(fmt::format("the stored promise of {} coins of {} at level {} is left out: {}",
                                          promise.coins, promise.window, promise.level, fault));
             isSound = false;
