@@ -58,6 +58,8 @@ struct StoredPromiseCase {
     bool endsTheBallRun = false;
     /// Whether it is kept aside, with a warning.
     bool isDamaged = true;
+    /// On top of the save.
+    std::map<std::string, int> prefs;
 };
 
 void PrintTo(const StoredPromiseCase& test, std::ostream* out) {
@@ -72,6 +74,7 @@ struct StoredPromiseTest : testing::TestWithParam<StoredPromiseCase> {};
 TEST_P(StoredPromiseTest, PaysWhatItsWindowCouldHaveShownOnceAndKeepsTheRestAside) {
     BallSetup setup = RunAtItsEnd();
     setup.prefs["Coin"] = kCoinsBefore;
+    for (const auto& [key, value] : GetParam().prefs) setup.prefs[key] = value;
     setup.texts[PromisedRewards::kKey] = GetParam().stored;
     setup.files[BilliardsCaster::kFileName] = R"({"_curBarrier":1,"_curLv":2,"_lastPlayerlv":2,"_curShootCount":20})";
     BallGame game(setup);
@@ -124,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredPromiseCase{"ALevelOf0", Stored({Promise("BallGameLevelUpUI", 7, 0)}), kNothing},
         StoredPromiseCase{"NegativeCoins", Stored({Promise("BallGameOverUI", -5, 3)}), kNothing},
         StoredPromiseCase{"NoCoins", Stored({Promise("BallGameOverUI", 0, 3)}), kNothing},
-        StoredPromiseCase{"ALevelUpWhoseWindowShowsNoCoins", Stored({Promise("BallGameLevelUpUI", 7, 1)}), kNothing},
+        StoredPromiseCase{"AGameOverOfAnEarlierLevel", Stored({Promise("BallGameOverUI", 7, 2)}), kNothing},
+        StoredPromiseCase{"ABilliardsGameOverOfAnEarlierRun", Stored({Promise("BilliardsGameOverUI", 7, 1)}), kNothing},
+        StoredPromiseCase{"AGameOverOfARunThatWonNoLevel",
+                          Stored({Promise("BallGameOverUI", 7, 3)}),
+                          kNothing,
+                          false,
+                          true,
+                          {{"StartLevel", 3}}},
         StoredPromiseCase{"AnUnknownWindow", Stored({Promise("NoSuchUI", 7, 3)}), kNothing},
         StoredPromiseCase{"AWindowThatPaysNothing", Stored({Promise("ShopUI", 7, 3)}), kNothing},
         StoredPromiseCase{"ASoundPromiseBesideAnUnknownOne",

@@ -120,7 +120,9 @@ public:
     }
     /// The run ends in the record behind the window, a step after the promise is stored, and records its level as the
     /// last run's: a start finds it ended, and has nothing to end itself.
-    bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv >= level; }
+    bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv == level; }
+    /// Until the run has ended in the file, the last run's level is an earlier one's.
+    int LowestGameOverLevel() const override { return m_caster.lastPlayerlv; }
 
 private:
     BilliardsCaster& m_caster = BilliardsCaster::Prepare();

@@ -47,14 +47,15 @@ public:
     virtual void EndRun(bool isBackHome) = 0;
 
     static bool IsGameOver(WindowAssetName window);
-    /// The highest level that a window of the game can have opened at, as far as its record tells at a start.
+    // The levels that a window of the game can have opened at, as far as its record tells at a start. The ball and
+    // hexagon games keep a run at its end until its game-over window hands it back, at the level it opened at.
     virtual int HighestPromisedLevel() const { return Level(); }
+    virtual int LowestGameOverLevel() const { return Level(); }
     // At a start, for a reward promised by a window that opened at `level`: owed when the game's own record holds the
-    // moment when the window opened, so that nothing brings the window back.
+    // moment when the window opened, so that nothing brings the window back. A game over is owed only to the run at
+    // its level, the one it was made for.
     virtual bool IsLevelUpOwed(int level) const { return Level() >= level; }
-    /// The ball and hexagon games keep a run at its end until the window hands it back: the run at the level that
-    /// the promise names is the one it was made for.
-    virtual bool IsGameOverOwed(int level) const { return Level() >= level; }
+    virtual bool IsGameOverOwed(int level) const { return Level() == level; }
     /// Hands back, in the game's record alone, a run whose game-over window can no longer do so.
     virtual void EndRunInRecord() {}
 
