@@ -5,6 +5,7 @@
 #include "core/helpers/EnumName.h"
 #include "core/helpers/Saturate.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Time.h"
 #include "engine/ui/UIRect.h"
@@ -392,7 +393,108 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
         }
         kill.check(*game);
         EXPECT_EQ(Coins(), coins) << "paid twice";
-        EXPECT_EQ(game->Errors(), "");
+        EXPECT_EQ(game->Warnings(), "") << "the kill damaged nothing";
+    }
+}
+
+/// What a game keeps of its run, in the preference store and the billiards file, but for the waiting ball or move,
+/// which a new run draws anew.
+using StoredRecord = std::map<std::string, std::string>;
+
+StoredRecord RecordOf(const Game& game) {
+    StoredRecord record;
+    for (const auto& [key, value] : Prefs::All()) {
+        std::visit([&](const auto& held) { record[key] = fmt::format("{}", held); }, value);
+    }
+    for (const char* drawn : {"nextBallId", "HexChessOneLv", "HexChessTwoLv", "HexChessDir"}) record.erase(drawn);
+    record[BilliardsCaster::kFileName] = Files::Read(game.SaveDir() / BilliardsCaster::kFileName).value_or("");
+    return record;
+}
+
+std::string Differences(const StoredRecord& expected, const StoredRecord& found) {
+    std::string lines;
+    for (const auto& [key, value] : expected) {
+        const auto other = found.find(key);
+        if (other == found.end()) lines += fmt::format("{} = {}, then absent\n", key, value);
+        if (other != found.end() && other->second != value) {
+            lines += fmt::format("{} = {}, then {}\n", key, value, other->second);
+        }
+    }
+    for (const auto& [key, value] : found) {
+        if (!expected.contains(key)) lines += fmt::format("{} absent, then {}\n", key, value);
+    }
+    return lines;
+}
+
+struct RunAtGameOver {
+    const char* game;
+    WindowAssetName window;
+    std::function<std::unique_ptr<Game>()> start;
+    /// Plays up to the game-over window.
+    std::function<void(Game&)> open;
+    /// Until the next run can be played.
+    std::function<bool(Game&)> waitForNextRun;
+};
+
+/// A ball run at its end with a plane on a ball, and a full hexagon board with a plane on a piece.
+const RunAtGameOver kRunsAtGameOver[] = {
+    {"ball", Window::BallGameOverUI,
+     [] {
+         BallSetup setup = RunAtItsEnd();
+         setup.board.front().hasPlane = true;
+         setup.prefs["HasPlane"] = 1;
+         return StartBall(setup);
+     },
+     [](Game& game) { OpenClearThenGameOver(game, Window::ClearBallUI); },
+     [](Game& game) { return dynamic_cast<BallGame&>(game).WaitForBall(); }},
+    {"hexagon", Window::HexGameOverUI,
+     [] {
+         HexSetup setup = FullHexBoard();
+         setup.prefs["HexPlanePlacedChessIdStr"] = 33;
+         return StartHex(setup);
+     },
+     [](Game& game) { OpenClearThenGameOver(game, Window::HexClearUI); },
+     [](Game& game) { return dynamic_cast<HexGame&>(game).WaitForMove(); }},
+    {"billiards", Window::BilliardsGameOverUI, [] { return StartBilliards(kBilliardsLastShot); },
+     [](Game& game) {
+         OpenBilliardsGameOver(game);
+         game.Wait(3.6f);
+     },
+     [](Game& game) { return dynamic_cast<BilliardsGame&>(game).WaitForShot(); }},
+};
+
+TEST(GameOver, AQuitOrAKillAtTheWindowLeavesTheRecordThatAClaimLeaves) {
+    for (const RunAtGameOver& run : kRunsAtGameOver) {
+        SCOPED_TRACE(run.game);
+        StoredRecord claimed;
+        {
+            const std::unique_ptr<Game> game = run.start();
+            run.open(*game);
+            game->Tap("Claim");
+            ASSERT_TRUE(game->WaitUntil([&] { return !game->IsOpen(run.window); }));
+            ASSERT_TRUE(run.waitForNextRun(*game));
+            EXPECT_EQ(game->Errors(), "");
+            // Each record is read as a start after a quit finds it, which also writes what only a quit writes.
+            game->Restart();
+            game->WaitUntilLoaded();
+            ASSERT_TRUE(run.waitForNextRun(*game));
+            claimed = RecordOf(*game);
+        }
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(isKilled ? "a kill" : "a quit");
+            const std::unique_ptr<Game> game = run.start();
+            run.open(*game);
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
+            isKilled ? game->RestartAfterKill() : game->Restart();
+            game->WaitUntilLoaded();
+            ASSERT_TRUE(run.waitForNextRun(*game));
+            game->Wait(1);
+            EXPECT_EQ(game->Warnings(), "");
+            game->Restart();
+            game->WaitUntilLoaded();
+            ASSERT_TRUE(run.waitForNextRun(*game));
+            EXPECT_EQ(Differences(claimed, RecordOf(*game)), "");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "building/economy/GlobalOperater.h"
@@ -144,19 +145,11 @@ std::vector<std::string> DamagedThings(const fs::path& folder) {
     return damaged;
 }
 
-std::string Warnings(const TestApp& app) {
-    std::string warnings;
-    for (const LogEntry& entry : app.Entries()) {
-        if (entry.level >= LogLevel::Warning) warnings += entry.message + '\n';
-    }
-    return warnings;
-}
-
 /// Reads the save as the engine alone finds it, before any game touches it.
 std::uint64_t StateOnDisk(const fs::path& folder) {
     const TestApp engine(ConfigIn(folder, 1));
     EXPECT_THAT(DamagedThings(folder), testing::IsEmpty());
-    EXPECT_EQ(Warnings(engine), "");
+    EXPECT_EQ(engine.Warnings(), "");
     return SavedState(folder);
 }
 
@@ -189,7 +182,7 @@ TEST(DISABLED_KillSoak, EveryStartAfterAKillWorksAndFindsTheLastSavedFrame) {
             Game next({.firstScene = kActivities[(round + 1) % std::size(kActivities)]}, ConfigIn(folder.Path(), 1));
             next.WaitUntilLoaded();
             next.Wait(1);
-            ASSERT_EQ(Warnings(next), "") << "round " << round;
+            ASSERT_EQ(next.Warnings(), "") << "round " << round;
         }
         saved = std::to_string(StateOnDisk(folder.Path()));
     }
@@ -711,56 +704,113 @@ void SettleAfterRestart(Game& game, bool declinesRevive) {
         kLongestRestart);
 }
 
+/// Where one kill at a promise fell.
+struct PromiseKill {
+    std::string moment;
+    /// Billiards' revive was offered or its video playing.
+    bool isReviveCut = false;
+    /// A level-up or game-over window was open.
+    bool isRewardCut = false;
+};
+
+/// Brings a game to the promise of `kind`, kills it on a frame that `seed` chooses and starts it again on what the kill
+/// left: the coins shown and owed are there, paid once, and since the kill damaged nothing, nothing warns or is kept
+/// aside as damaged.
+std::optional<PromiseKill> KillAtAPromise(const PromiseRound& kind, int seed) {
+    int report[2];
+    if (pipe(report) != 0) return ADD_FAILURE() << "no pipe", std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        PlayUntilKilledAtAPromise(kind, seed, report[1]);
+    }
+    close(report[1]);
+    const auto reported = LastReport(report[0], std::chrono::seconds(120), child);
+    close(report[0]);
+    if (!WasKilled(child)) return ADD_FAILURE() << "the game died early", std::nullopt;
+    if (!reported || !reported->starts_with(kHeld)) return ADD_FAILURE() << "no promise came", std::nullopt;
+    const Shown shown = FromLine(reported->substr(kHeld.size()));
+    const PromiseKill kill{.moment = shown.at("moment"),
+                           .isReviveCut = kind.promise == Promise::Revive &&
+                                          !shown.at("moment").starts_with("just after") && shown.at("over") == "no",
+                           .isRewardCut = kind.promise != Promise::Revive &&
+                                          !shown.at("moment").starts_with("just after") &&
+                                          !shown.at("moment").ends_with("revive offer")};
+    SCOPED_TRACE(fmt::format("killed {}", kill.moment));
+
+    const fs::path folder = shown.at("folder");
+    {
+        Game next({.firstScene = kind.activity}, ConfigIn(folder, 1));
+        next.WaitUntilLoaded();
+        SettleAfterRestart(next, shown.at("over") == "yes");
+        EXPECT_EQ(StoredCoins(), std::stoi(shown.at("coins")) + std::stoi(shown.at("owed")))
+            << "the coins shown and owed";
+        const Shown hud = HudOf(kind.activity);
+        EXPECT_GE(std::stoi(hud.at("best")), std::stoi(shown.at("best")));
+        // A run that ended begins anew; one revived or levelled up goes on as it was shown.
+        const bool isRunKept =
+            kind.promise == Promise::LevelUp ||
+            (kind.promise == Promise::Revive && shown.at("over") == "no" && kill.moment.starts_with("just after"));
+        if (isRunKept) {
+            EXPECT_EQ(hud.at("level"), shown.at("level"));
+            EXPECT_EQ(hud.at("score"), shown.at("score"));
+        }
+        EXPECT_EQ(next.Warnings(), "");
+        EXPECT_THAT(DamagedThings(folder), testing::IsEmpty());
+    }
+    fs::remove_all(folder);
+    return kill;
+}
+
 TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
     std::map<std::string, int> moments;
     int revivesCut = 0;
     int rewardsCut = 0;
     for (int round = 0; round < kKillsAtPromises; ++round) {
         const PromiseRound& kind = kPromiseRounds[round % std::size(kPromiseRounds)];
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(report[0]);
-            PlayUntilKilledAtAPromise(kind, round + 1, report[1]);
-        }
-        close(report[1]);
-        const auto reported = LastReport(report[0], std::chrono::seconds(120), child);
-        close(report[0]);
-        ASSERT_TRUE(WasKilled(child)) << "round " << round << ": the game died early";
-        ASSERT_TRUE(reported && reported->starts_with(kHeld))
-            << "round " << round << ", " << kind.name << ": no promise came";
-        const Shown shown = FromLine(reported->substr(kHeld.size()));
-        const std::string where = fmt::format("round {}, {}, killed {}", round, kind.name, shown.at("moment"));
-        ++moments[fmt::format("{}, killed {}", kind.name, shown.at("moment"))];
-        const bool isAtAPromise = !shown.at("moment").starts_with("just after");
-        revivesCut += kind.promise == Promise::Revive && isAtAPromise && shown.at("over") == "no";
-        rewardsCut += kind.promise != Promise::Revive && isAtAPromise && !shown.at("moment").ends_with("revive offer");
-
-        const fs::path folder = shown.at("folder");
-        {
-            Game next({.firstScene = kind.activity}, ConfigIn(folder, 1));
-            next.WaitUntilLoaded();
-            SettleAfterRestart(next, shown.at("over") == "yes");
-            EXPECT_EQ(StoredCoins(), std::stoi(shown.at("coins")) + std::stoi(shown.at("owed")))
-                << where << ": the coins shown and owed";
-            const Shown hud = HudOf(kind.activity);
-            EXPECT_GE(std::stoi(hud.at("best")), std::stoi(shown.at("best"))) << where;
-            // A run that ended begins anew; one revived or levelled up goes on as it was shown.
-            const bool isRunKept =
-                kind.promise == Promise::LevelUp || (kind.promise == Promise::Revive && shown.at("over") == "no" &&
-                                                     shown.at("moment").starts_with("just after"));
-            if (isRunKept) {
-                EXPECT_EQ(hud.at("level"), shown.at("level")) << where;
-                EXPECT_EQ(hud.at("score"), shown.at("score")) << where;
-            }
-            EXPECT_EQ(next.Errors(), "") << where;
-        }
-        fs::remove_all(folder);
+        SCOPED_TRACE(fmt::format("round {}, {}", round, kind.name));
+        const std::optional<PromiseKill> kill = KillAtAPromise(kind, round + 1);
+        ASSERT_TRUE(kill);
+        ++moments[fmt::format("{}, killed {}", kind.name, kill->moment)];
+        revivesCut += kill->isReviveCut;
+        rewardsCut += kill->isRewardCut;
     }
     for (const auto& [moment, count] : moments) std::cout << count << " kills: " << moment << '\n';
     EXPECT_GE(revivesCut, 10) << "kills at billiards' revive offer or during its video";
     EXPECT_GE(rewardsCut, 10) << "kills while a level-up or game-over window is open";
+}
+
+/// A kill at a promise of each kind, on seeds that land it where one warned of damage that was not there, paid twice
+/// or paid nothing.
+struct ShortRound {
+    std::string_view kind;
+    int seed;
+    std::string_view moment;
+};
+
+const ShortRound kShortRounds[] = {
+    {"ball level-up", 1, "at a reward window, unpaid"},
+    {"ball level-up", 5, "during a video"},
+    {"ball game over", 5, "at a reward window, unpaid"},
+    {"ball game over", 7, "at a reward window, paid, the focus lost"},
+    {"hexagon level-up", 1, "at a reward window, unpaid"},
+    {"hexagon game over", 1, "at a reward window, unpaid"},
+    {"hexagon game over", 4, "at a reward window, paid"},
+    {"billiards level-up", 1, "at a reward window, unpaid"},
+    {"billiards revive", 1, "at the revive offer"},
+    {"billiards revive", 7, "at a reward window, paid, the focus lost"},
+    {"billiards game over", 1, "at a reward window, paid"},
+    {"billiards game over", 5, "during a video"},
+};
+
+TEST(KillAtAPromise, IsKeptOnceAndAStartAfterItWarnsOfNothing) {
+    for (const auto& [kind, seed, moment] : kShortRounds) {
+        SCOPED_TRACE(fmt::format("{}, seed {}", kind, seed));
+        const std::optional<PromiseKill> kill =
+            KillAtAPromise(*std::ranges::find(kPromiseRounds, kind, &PromiseRound::name), seed);
+        ASSERT_TRUE(kill);
+        EXPECT_EQ(kill->moment, moment) << "the play has changed: choose a seed that kills there again";
+    }
 }
 
 }  // namespace

@@ -100,12 +100,24 @@ int TestApp::Logged(LogLevel level, std::string_view text) const {
     }));
 }
 
-std::string TestApp::Errors() const {
-    std::string errors;
-    for (const LogEntry& entry : m_entries) {
-        if (entry.level >= LogLevel::Error) errors += entry.message + '\n';
+namespace {
+
+std::string Joined(const std::vector<LogEntry>& entries, LogLevel least) {
+    std::string lines;
+    for (const LogEntry& entry : entries) {
+        if (entry.level >= least) lines += entry.message + '\n';
     }
-    return errors;
+    return lines;
+}
+
+}  // namespace
+
+std::string TestApp::Errors() const {
+    return Joined(m_entries, LogLevel::Error);
+}
+
+std::string TestApp::Warnings() const {
+    return Joined(m_entries, LogLevel::Warning);
 }
 
 void TestApp::KeepPicture(std::string_view name) {

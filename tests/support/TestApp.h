@@ -53,6 +53,8 @@ public:
     int Logged(LogLevel level, std::string_view text = {}) const;
     /// The error and exception messages of this run, one a line: compare with "" to see them in a failure.
     std::string Errors() const;
+    /// The warnings and worse of this run, one a line.
+    std::string Warnings() const;
     /// Saves the screen as NAME.png in the folder that MERGEYARD_SHOTS names, so that it can be looked at.
     static void KeepPicture(std::string_view name);
 

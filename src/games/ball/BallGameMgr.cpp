@@ -372,8 +372,7 @@ void BallGameMgr::ReplayGame(bool isBackHome) {
     m_revive.Cancel();
     m_planeCtr->Reset();
     _EmptyTube();
-    BallGamDataMgr::instance().OnBallGameFailed();
-    BallGamDataMgr::instance().ReplayGame();
+    BallGamDataMgr::instance().EndRun();
     Tube().InitLockBall();
     if (isBackHome || m_isGamePause) return;
     SpawnNewBall();

@@ -185,18 +185,21 @@ const BilliardsConfig* BilliardsCaster::CurStageRow() const {
     return RowOrLast(BilliardsConfigManager::instance(), curBarrier);
 }
 
-float BilliardsCaster::GetLevelUpCoin() const {
+float BilliardsCaster::GetLevelUpCoin(int level) const {
     const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
-    const BilliardsplayerlevelConfig* level = GetCurLvConfig();
-    return gold / 6 * 0.4f / 30 * static_cast<float>(level ? level->exp : 0) * 1.5f;
+    const BilliardsplayerlevelConfig* row = RowOrLast(BilliardsplayerlevelConfigManager::instance(), level);
+    return gold / 6 * 0.4f / 30 * static_cast<float>(row ? row->exp : 0) * 1.5f;
 }
 
 float BilliardsCaster::GetGameOverCoin() const {
-    const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
-    const float levelsGained = static_cast<float>(std::max(Saturate::Subtract(curLv, lastPlayerlv), 0));
-    const float coins = gold / 6 * 0.6f / 30 * levelsGained * 45 * 0.5f;
+    const float coins = GameOverCoinOf(Saturate::Subtract(curLv, lastPlayerlv));
     CLog::LogWarning(fmt::format("billiards game-over coins {}", coins));
     return coins;
+}
+
+float BilliardsCaster::GameOverCoinOf(int levels) const {
+    const float gold = static_cast<float>(BuildingManager::instance().GetLevelUpNeedGold());
+    return gold / 6 * 0.6f / 30 * static_cast<float>(std::max(levels, 0)) * 45 * 0.5f;
 }
 
 void BilliardsCaster::SetShootCount(int count) {

@@ -38,8 +38,13 @@ public:
     const BilliardsplayerlevelConfig* GetCurLvConfig() const;
     /// The current stage's row; after the last row that row repeats. Null only when the table is empty.
     const BilliardsConfig* CurStageRow() const;
-    float GetLevelUpCoin() const;
+    float GetLevelUpCoin() const { return GetLevelUpCoin(curLv); }
+    /// That of the level-up window at `level`.
+    float GetLevelUpCoin(int level) const;
+    /// This run's, which it also logs.
     float GetGameOverCoin() const;
+    /// That of a run that won `levels`.
+    float GameOverCoinOf(int levels) const;
 
     int ShootCount() const { return curShootCount; }
     void SetShootCount(int count);

@@ -155,6 +155,12 @@ void HexGameDataMgr::ResetData() {
     RefreshConfigData();
 }
 
+void HexGameDataMgr::EndRun() {
+    ResetData();
+    setPlanePlacedChessId(kNone);
+    RefreshHexRecord({});
+}
+
 bool HexGameDataMgr::OnCombine(int lvIndex, int combo) {
     m_exp.Set(Saturate::Add(Exp(), 1));
     setScore(Saturate::Add(Score(), lvIndex * combo));

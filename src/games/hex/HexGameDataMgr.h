@@ -75,6 +75,9 @@ public:
     void RefreshConfigData();
     /// Begins a new run.
     void ResetData();
+    /// Ends the run in the record alone, as a new run on an empty board with no plane: the scene's own new run and a
+    /// start that pays the run's game over both come through here, so both leave the same record.
+    void EndRun();
     /// Books a merge whose result has level `lvIndex`; true when the score level rose.
     bool OnCombine(int lvIndex, int combo);
     /// Books a stage win.

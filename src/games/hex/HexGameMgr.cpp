@@ -77,7 +77,7 @@ void HexGameMgr::_DetachEvents() {
 
 void HexGameMgr::ReStartGame(bool isBackHome) {
     if (!m_isPlaying) return;
-    HexGameDataMgr::instance().ResetData();
+    HexGameDataMgr::instance().EndRun();
     _StopRun();
     CleanAllHex();
     if (isBackHome) return Exit();

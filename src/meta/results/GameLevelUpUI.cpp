@@ -15,7 +15,6 @@ namespace yard {
 namespace {
 
 constexpr float kPlainClaimDelay = 4;
-constexpr int kVideoFactor = 3;
 
 void TraceOffer(TriggerEventType offer) {
     BISDKMgr::instance().TraceEvent(BIEventType::PushPopWindows, {static_cast<int>(offer)});
@@ -83,7 +82,7 @@ void GameLevelUpUI::OnBtnClaim() {
 void GameLevelUpUI::PlayRewardVideoAd() {
     IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.RewardVideo_LevelUp, *this, [this](bool isEarned) {
         if (!isEarned) return _SetButtonsLive(true);
-        _SetReward(Saturate::Multiply(m_rewardCoin, kVideoFactor));
+        _SetReward(Saturate::Multiply(m_rewardCoin, kLevelUpVideoFactor));
         LvUpCallbak();
     });
 }

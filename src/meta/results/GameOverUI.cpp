@@ -17,7 +17,6 @@ namespace {
 constexpr float kPlainClaimDelay = 3;
 constexpr float kClaimAnimDelay = 3.1f;
 constexpr float kExitDelay = 0.5f;
-constexpr int kVideoFactor = 2;
 
 }  // namespace
 
@@ -60,7 +59,7 @@ void GameOverUI::OnBtnClaim() {
     _LockButtons();
     IronSourceSDKMgr::instance().ShowRewardVideo(m_rules->names.RewardVideo_Claimx2, *this, [this](bool isEarned) {
         m_claimx2 = isEarned;
-        if (isEarned) _SetReward(Saturate::Multiply(m_rewardCoin, kVideoFactor));
+        if (isEarned) _SetReward(Saturate::Multiply(m_rewardCoin, kGameOverVideoFactor));
         OnBtnCancel();
     });
 }

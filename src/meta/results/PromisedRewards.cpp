@@ -60,35 +60,87 @@ void Update(WindowAssetName window, int level, Change change) {
     Store(promises);
 }
 
-std::optional<WindowAssetName> WindowNamed(const std::string& name) {
-    WindowAssetName window{};
-    if (boost::describe::enum_from_string(name.c_str(), window)) return window;
-    return std::nullopt;
+/// A stored promise that its game could have made, with the game's rules.
+struct CheckedPromise {
+    StoredPromise stored;
+    WindowAssetName window;
+    std::unique_ptr<ResultRules> rules;
+};
+
+std::unique_ptr<ResultRules> RulesOf(const std::string& name, WindowAssetName& window) {
+    if (!boost::describe::enum_from_string(name.c_str(), window)) return nullptr;
+    try {
+        return ResultRules::For(window);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+/// The coins of the window at `level`, times its video.
+int MostShown(const ResultRules& rules, WindowAssetName window, int level) {
+    return ResultRules::IsGameOver(window) ? Saturate::Multiply(rules.MostGameOverReward(level), kGameOverVideoFactor)
+                                           : Saturate::Multiply(rules.LevelUpRewardAt(level), kLevelUpVideoFactor);
+}
+
+/// Why no window of its game could have made `promise`; empty when one could.
+std::string Fault(const StoredPromise& promise, const ResultRules* rules, WindowAssetName window,
+                  const std::vector<CheckedPromise>& kept) {
+    if (!rules) return "no game has a reward window of that name";
+    if (promise.coins <= 0) return "no window promises fewer than 1 coin";
+    if (promise.level < 1) return "levels count from 1";
+    if (promise.level > rules->HighestPromisedLevel()) return fmt::format("its game is at level {}", rules->Level());
+    if (ResultRules::IsGameOver(window) && promise.level < rules->LowestGameOverLevel()) {
+        return fmt::format("its game's run is at level {}", rules->LowestGameOverLevel());
+    }
+    if (MostShown(*rules, window, promise.level) <= 0) return "its window shows no coins at that level";
+    const auto isSame = [&](const CheckedPromise& other) {
+        return other.stored.window == promise.window && other.stored.level == promise.level;
+    };
+    if (std::ranges::any_of(kept, isSame)) return "the same window and level are stored before it";
+    return {};
+}
+
+/// The stored promises that their games could have made, each of at most what its window shows. What is left out or
+/// cut is told, and the promises are kept aside as they were stored.
+std::vector<CheckedPromise> Checked(std::vector<StoredPromise> stored) {
+    std::vector<CheckedPromise> kept;
+    bool isSound = true;
+    for (StoredPromise& promise : stored) {
+        WindowAssetName window{};
+        std::unique_ptr<ResultRules> rules = RulesOf(promise.window, window);
+        if (const std::string fault = Fault(promise, rules.get(), window, kept); !fault.empty()) {
+            CLog::LogWarning(fmt::format("the stored promise of {} coins of {} at level {} is left out: {}",
+                                         promise.coins, promise.window, promise.level, fault));
+            isSound = false;
+            continue;
+        }
+        if (const int most = MostShown(*rules, window, promise.level); promise.coins > most) {
+            CLog::LogWarning(fmt::format("the stored promise of {} at level {} holds {} coins; it reads as {}",
+                                         promise.window, promise.level, promise.coins, most));
+            promise.coins = most;
+            isSound = false;
+        }
+        kept.push_back({promise, window, std::move(rules)});
+    }
+    if (!isSound) Prefs::KeepDamaged(PromisedRewards::kKey);
+    return kept;
 }
 
 /// Whether the game's own record holds the moment when the window opened, so that nothing brings the window back.
-bool IsOwed(const ResultRules& rules, WindowAssetName window, int level) {
-    return ResultRules::IsGameOver(window) ? rules.IsGameOverOwed(level) : rules.IsLevelUpOwed(level);
+bool IsInTheRecord(const CheckedPromise& promise) {
+    const int level = promise.stored.level;
+    return ResultRules::IsGameOver(promise.window) ? promise.rules->IsGameOverOwed(level)
+                                                   : promise.rules->IsLevelUpOwed(level);
 }
 
 /// Answers the coins that it pays. A game over that was shown is over: its run is handed back with the coins, as a
 /// claim would, rather than brought back at its end to be lost a second time.
-int Honour(const StoredPromise& promise) {
-    const std::optional<WindowAssetName> window = WindowNamed(promise.window);
-    std::unique_ptr<ResultRules> rules;
-    try {
-        if (window) rules = ResultRules::For(*window);
-    } catch (const Error&) {
-    }
-    if (!rules || promise.coins < 0) {
-        CLog::LogWarning(fmt::format("skipped a promised reward that makes no sense: {} coins of {}", promise.coins,
-                                     promise.window));
-        return 0;
-    }
-    const bool isOwed = !promise.isPaid && IsOwed(*rules, *window, promise.level);
-    if (isOwed) GameDataMgr::instance().gameData().AddCoin(promise.coins);
-    if ((promise.isPaid || isOwed) && ResultRules::IsGameOver(*window)) rules->EndRunInRecord();
-    return isOwed ? promise.coins : 0;
+int Honour(const CheckedPromise& promise) {
+    const bool isInTheRecord = IsInTheRecord(promise);
+    const int owed = isInTheRecord && !promise.stored.isPaid ? promise.stored.coins : 0;
+    GameDataMgr::instance().gameData().AddCoin(owed);
+    if (isInTheRecord && ResultRules::IsGameOver(promise.window)) promise.rules->EndRunInRecord();
+    return owed;
 }
 
 }  // namespace
@@ -117,7 +169,7 @@ void PromisedRewards::Forget(WindowAssetName window, int level) {
 
 int PromisedRewards::HonourAtStart() {
     int paid = 0;
-    for (const StoredPromise& promise : Load()) paid = Saturate::Add(paid, Honour(promise));
+    for (const CheckedPromise& promise : Checked(Load())) paid = Saturate::Add(paid, Honour(promise));
     Store({});
     if (paid > 0) {
         TipUIMgr::instance().SetTipText(

@@ -6,15 +6,6 @@
 
 namespace yard {
 
-struct PromisedReward {
-    WindowAssetName window = WindowAssetName::BallGameLevelUpUI;
-    int coins = 0;
-    /// The game's level when the window opened, which its own record must hold for the reward to be owed.
-    int level = 0;
-    /// A game-over reward paid before the window handed its run back.
-    bool isPaid = false;
-};
-
 namespace PromisedRewards {
 
 inline constexpr char kKey[] = "PromisedRewards";
@@ -26,7 +17,9 @@ void Pay(WindowAssetName window, int level, int coins);
 /// The game-over window has handed its run back.
 void Forget(WindowAssetName window, int level);
 /// At a start, once every stored record is read: pays what is owed, hands back the runs that were paid for, and
-/// forgets the promises that the games will make again. Answers the coins paid.
+/// forgets the promises that the games will make again. Answers the coins paid. A stored promise is checked like
+/// every stored value that pays: one that no window could have made is left out, and one of more coins than its
+/// window shows is paid that most; either is kept aside first, with a warning.
 int HonourAtStart();
 
 }  // namespace PromisedRewards

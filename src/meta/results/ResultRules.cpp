@@ -14,7 +14,6 @@
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/HexGameEventMgr.h"
 #include "games/hex/HexGameMgr.h"
-#include "games/hex/board/ChessBoardMgr.h"
 #include "games/hex/board/CombineMgr.h"
 #include "platform/BISDKMgr.h"
 #include "platform/IronSourceSDKMgr.h"
@@ -35,24 +34,24 @@ public:
                        BIEventType::GameOver}) {}
 
     int Level() const override { return BallSave().level(); }
-    int LevelUpReward() const override {
-        return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(LevelConfigManager::instance(), Level()));
+    int LevelUpRewardAt(int level) const override {
+        return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(LevelConfigManager::instance(), level));
     }
     void UpdateUIEvent() override { GameEventMgr::instance().FireEvent(GameEventType::UpdateBallUI); }
 
     int Score() const override { return BallSave().score(); }
     int BestScore() const override { return BallSave().bestScore(); }
     void SetBestScore(int score) override { BallSave().setBestScore(score); }
-    int GameOverReward() const override { return GameOverCoins(UpgradeGold(), Level() - BallSave().startLevel()); }
+    int GameOverReward() const override { return MostGameOverReward(Level()); }
+    int MostGameOverReward(int level) const override {
+        return GameOverCoins(UpgradeGold(), level - BallSave().startLevel());
+    }
 
     void EndRun(bool isBackHome) override {
         BallGameMgr::instance().ReplayGame(isBackHome);
         if (isBackHome) BallGameMgr::instance().Exit();
     }
-    void EndRunInRecord() override {
-        BallGamDataMgr::instance().OnBallGameFailed();
-        BallGamDataMgr::instance().ReplayGame();
-    }
+    void EndRunInRecord() override { BallGamDataMgr::instance().EndRun(); }
 };
 
 class HexResults final : public ResultRules {
@@ -62,8 +61,8 @@ public:
                        Ads::RewardVideo_Hexgamoverclaim2, BIEventType::HexGameover}) {}
 
     int Level() const override { return m_data.ScoreLevel(); }
-    int LevelUpReward() const override {
-        return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(HexlevelConfigManager::instance(), Level()));
+    int LevelUpRewardAt(int level) const override {
+        return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(HexlevelConfigManager::instance(), level));
     }
     void OnLevelUpOpened() override { HexGameMgr::instance().ResumeGravity(true); }
     void TraceLevelUpClaim(const std::string& claim) override {
@@ -79,13 +78,12 @@ public:
     int BestScore() const override { return m_data.BestScore(); }
     void SetBestScore(int score) override { m_data.setBestScore(score); }
     int GameOverReward() const override { return GameOverCoins(UpgradeGold(), m_data.GameLevel()); }
+    /// The stage pays, whatever the score level.
+    int MostGameOverReward(int /*level*/) const override { return GameOverReward(); }
     void EndRun(bool isBackHome) override {
         HexGameEventMgr::instance().FireEvent(HexGameEventType::HexGameOver, {isBackHome});
     }
-    void EndRunInRecord() override {
-        m_data.ResetData();
-        m_data.RefreshHexRecord({}, std::nullopt);
-    }
+    void EndRunInRecord() override { m_data.EndRun(); }
 
 private:
     HexGameDataMgr& m_data = HexGameDataMgr::instance();
@@ -98,7 +96,7 @@ public:
                        BIEventType::PoolGameOver}) {}
 
     int Level() const override { return m_caster.curLv; }
-    int LevelUpReward() const override { return Saturate::ToInt(m_caster.GetLevelUpCoin()); }
+    int LevelUpRewardAt(int level) const override { return Saturate::ToInt(m_caster.GetLevelUpCoin(level)); }
     void TraceLevelUpClaim(const std::string& claim) override {
         BISDKMgr::instance().TraceEvent(BIEventType::PoolLevelUp, {claim});
     }
@@ -113,11 +111,18 @@ public:
     int BestScore() const override { return m_caster.maxScore; }
     void SetBestScore(int score) override { m_caster.maxScore = score; }
     int GameOverReward() const override { return Saturate::ToInt(m_caster.GetGameOverCoin()); }
+    /// The file keeps no level of the run's start once the run has ended, and a fresh one counts from level 0.
+    int MostGameOverReward(int level) const override { return Saturate::ToInt(m_caster.GameOverCoinOf(level)); }
+    /// The file is written with the table at rest, before the shot whose merge raised the level and opened the window.
+    int HighestPromisedLevel() const override { return Saturate::Add(m_caster.curLv, 1); }
     void EndRun(bool isBackHome) override {
         if (BilliardsMgr* game = BilliardsMgr::Running()) game->EndRun(isBackHome);
     }
-    /// The run ends behind the window, and records its level as the last run's once the promise is stored.
-    bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv >= level; }
+    /// The run ends in the record behind the window, a step after the promise is stored, and records its level as the
+    /// last run's: a start finds it ended, and has nothing to end itself.
+    bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv == level; }
+    /// Until the run has ended in the file, the last run's level is an earlier one's.
+    int LowestGameOverLevel() const override { return m_caster.lastPlayerlv; }
 
 private:
     BilliardsCaster& m_caster = BilliardsCaster::Prepare();

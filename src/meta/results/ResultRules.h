@@ -27,7 +27,9 @@ public:
 
     /// The level just reached.
     virtual int Level() const = 0;
-    virtual int LevelUpReward() const = 0;
+    int LevelUpReward() const { return LevelUpRewardAt(Level()); }
+    /// What the level-up window shows at `level`, before a video.
+    virtual int LevelUpRewardAt(int level) const = 0;
     virtual void OnLevelUpOpened() {}
     /// `claim` is "Claim" or "ClaimVideo".
     virtual void TraceLevelUpClaim(const std::string& /*claim*/) {}
@@ -39,20 +41,30 @@ public:
     virtual int BestScore() const = 0;
     virtual void SetBestScore(int score) = 0;
     virtual int GameOverReward() const = 0;
+    /// The most that the game-over window can show when it opens at `level`, before a video.
+    virtual int MostGameOverReward(int level) const = 0;
     /// With `isBackHome` it also closes the game's screen; the window then opens the building world.
     virtual void EndRun(bool isBackHome) = 0;
 
     static bool IsGameOver(WindowAssetName window);
+    // The levels that a window of the game can have opened at, as far as its record tells at a start. The ball and
+    // hexagon games keep a run at its end until its game-over window hands it back, at the level it opened at.
+    virtual int HighestPromisedLevel() const { return Level(); }
+    virtual int LowestGameOverLevel() const { return Level(); }
     // At a start, for a reward promised by a window that opened at `level`: owed when the game's own record holds the
-    // moment when the window opened, so that nothing brings the window back.
+    // moment when the window opened, so that nothing brings the window back. A game over is owed only to the run at
+    // its level, the one it was made for.
     virtual bool IsLevelUpOwed(int level) const { return Level() >= level; }
-    /// The ball and hexagon games keep a run at its end until the window hands it back, so its promise stands.
-    virtual bool IsGameOverOwed(int /*level*/) const { return true; }
+    virtual bool IsGameOverOwed(int level) const { return Level() == level; }
     /// Hands back, in the game's record alone, a run whose game-over window can no longer do so.
     virtual void EndRunInRecord() {}
 
     const Names names;
 };
+
+// What a video multiplies the reward of each window by.
+inline constexpr int kLevelUpVideoFactor = 3;
+inline constexpr int kGameOverVideoFactor = 2;
 
 // The formulas of the ball and hexagon games. `gold` is the sum of the building world's three upgrade prices.
 int LevelUpCoins(int gold, int exp);

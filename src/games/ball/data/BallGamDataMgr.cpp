@@ -147,6 +147,11 @@ void BallGamDataMgr::ReplayGame() {
     m_ballBiData.m_startTime = m_ballBiData.m_startLevelTime = Time::Now();
 }
 
+void BallGamDataMgr::EndRun() {
+    OnBallGameFailed();
+    ReplayGame();
+}
+
 bool BallGamDataMgr::_ArePlanesHeldBack() const {
     return m_ballGameData.lastPlaneType() == PlaneType2048::Warning &&
            m_ballGameData.ignorDeathPlaneCount() < GameValueGetter::RequireInt(ValueId::kPlaneChancesSkipped);
