@@ -299,7 +299,7 @@ void KeepDamaged(std::string_view key) {
     const std::string keptKey = fmt::format("{}{}", key, suffix);
     if (values.contains(keptKey)) return;
     Set(keptKey, found->second);
-    Log::Warning("the stored value \"{}\" cannot be read; it is kept as \"{}\"", key, keptKey);
+    Log::Warning("the stored value \"{}\" is damaged; it is kept as \"{}\"", key, keptKey);
 }
 
 void Open(const std::filesystem::path& file) {

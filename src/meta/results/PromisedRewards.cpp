@@ -6,8 +6,9 @@
 #include "core/helpers/EnumName.h"
 #include "core/helpers/Saturate.h"
 #include "core/helpers/Util.h"
-#include "core/io/CLog.h"
 #include "core/io/Json.h"
+#include "core/io/StoredCheck.h"
+#include "core/io/StoredText.h"
 #include "engine/system/Error.h"
 #include "engine/system/Prefs.h"
 #include "gamedata/GameDataMgr.h"
@@ -33,14 +34,10 @@ BOOST_DESCRIBE_STRUCT(StoredPromise, (), (window, coins, level, isPaid))
 BOOST_DESCRIBE_STRUCT(StoredPromises, (), (target))
 
 std::vector<StoredPromise> Load() {
-    if (!Prefs::HasKey(PromisedRewards::kKey)) return {};
-    try {
-        return FromJsonText<StoredPromises>(Prefs::GetString(PromisedRewards::kKey)).target;
-    } catch (const JsonError& error) {
-        CLog::LogWarning(fmt::format("the promised rewards cannot be read, and are lost: {}", error.what()));
-        Prefs::KeepDamaged(PromisedRewards::kKey);
-        return {};
-    }
+    std::vector<StoredPromise> promises;
+    ReadStoredText(PromisedRewards::kKey, "the promised rewards cannot be read, and are lost: ",
+                   [&](const std::string& text) { promises = FromJsonText<StoredPromises>(text).target; });
+    return promises;
 }
 
 void Store(const std::vector<StoredPromise>& promises) {
@@ -104,25 +101,20 @@ std::string Fault(const StoredPromise& promise, const ResultRules* rules, Window
 /// cut is told, and the promises are kept aside as they were stored.
 std::vector<CheckedPromise> Checked(std::vector<StoredPromise> stored) {
     std::vector<CheckedPromise> kept;
-    bool isSound = true;
+    StoredCheck check = StoredCheck::OfPref(PromisedRewards::kKey);
     for (StoredPromise& promise : stored) {
         WindowAssetName window{};
         std::unique_ptr<ResultRules> rules = RulesOf(promise.window, window);
         if (const std::string fault = Fault(promise, rules.get(), window, kept); !fault.empty()) {
-            CLog::LogWarning(fmt::format("the stored promise of {} coins of {} at level {} is left out: {}",
-                                         promise.coins, promise.window, promise.level, fault));
-            isSound = false;
+            check.Reject(fmt::format("the stored promise of {} coins of {} at level {} is left out: {}", promise.coins,
+                                     promise.window, promise.level, fault));
             continue;
         }
-        if (const int most = MostShown(*rules, window, promise.level); promise.coins > most) {
-            CLog::LogWarning(fmt::format("the stored promise of {} at level {} holds {} coins; it reads as {}",
-                                         promise.window, promise.level, promise.coins, most));
-            promise.coins = most;
-            isSound = false;
-        }
+        promise.coins = check.Bound(
+            fmt::format("the stored promise of {} at level {} holds coins of", promise.window, promise.level),
+            promise.coins, 1, MostShown(*rules, window, promise.level));
         kept.push_back({promise, window, std::move(rules)});
     }
-    if (!isSound) Prefs::KeepDamaged(PromisedRewards::kKey);
     return kept;
 }
 

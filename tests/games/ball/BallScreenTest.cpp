@@ -181,12 +181,12 @@ TEST(BallScreen, TheTipAboutRoomStandsOverTheTubeOnEveryShape) {
 
 // The tip comes before the screen that then keeps every tip clear of what it shows beneath the tube.
 TEST(BallScreen, TheTipOfARewardPaidAtTheStartStandsClearOfTheButtonsAndTheGoalOnEveryShape) {
-    const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":120,"level":1,"isPaid":false}]})";
+    const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":5,"level":2,"isPaid":false}]})";
     for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{720, 1080}, IVec2{1080, 2160},
                              IVec2{1080, 2400}, IVec2{1080, 2520}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
-        BallGame game({.texts = {{"PromisedRewards", promise}}, .screen = size});
-        ASSERT_TRUE(game.Shows("+120 coins: a reward you had not claimed"));
+        BallGame game({.texts = {{"PromisedRewards", promise}}, .prefs = {{"ball_level", 2}}, .screen = size});
+        ASSERT_TRUE(game.Shows("+5 coins: a reward you had not claimed")) << game.Warnings();
         const std::vector<TipUIItem*> lines = TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>();
         ASSERT_EQ(lines.size(), 1);
         const Rect band = lines[0]->m_imgBg->Object().Get<UIRect>()->ScreenBounds();
