@@ -492,7 +492,8 @@ TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
 
 // What a window promises: the coins of a level-up or a game over, and billiards' revive of the run.
 
-constexpr int kKillsAtPromises = 40;
+/// Enough for some forty kills while a level-up or game-over window of one of the three games is open.
+constexpr int kKillsAtPromises = 100;
 
 constexpr WindowAssetName kRewardWindows[] = {
     WindowAssetName::BallGameLevelUpUI, WindowAssetName::BallGameOverUI,         WindowAssetName::HexGameLevelUpUI,
@@ -776,8 +777,9 @@ TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
         rewardsCut += kill->isRewardCut;
     }
     for (const auto& [moment, count] : moments) std::cout << count << " kills: " << moment << '\n';
+    std::cout << rewardsCut << " kills at a reward window, " << revivesCut << " at billiards' revive\n";
     EXPECT_GE(revivesCut, 10) << "kills at billiards' revive offer or during its video";
-    EXPECT_GE(rewardsCut, 10) << "kills while a level-up or game-over window is open";
+    EXPECT_GE(rewardsCut, 40) << "kills while a level-up or game-over window is open";
 }
 
 /// A kill at a promise of each kind, on seeds that land it where one warned of damage that was not there, paid twice
