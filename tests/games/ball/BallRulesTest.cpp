@@ -43,6 +43,7 @@ TEST_F(BallRulesTest, AtTheHighestLevelAFullBarIsSpentAndTheLevelStaysWhereTheNe
     game.Restart();
     game.WaitUntilLoaded();
     EXPECT_EQ(BallSave().level(), PlayerLevel::kHighest);
+    EXPECT_FALSE(game.Shows("10000")) << "a next level that never comes";
     EXPECT_EQ(game.Logged(LogLevel::Warning, ".damaged"), 0);
 }
 

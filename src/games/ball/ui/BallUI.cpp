@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "games/ball/BallContainer.h"
 #include "games/ball/BallContainerCtrller.h"
@@ -134,7 +135,7 @@ void BallUI::_PlaceItemRow() {
 void BallUI::UpdateUI() {
     const BallGameData& data = BallSave();
     m_txtCurLevel->SetText(std::to_string(data.level()));
-    m_txtNextLevel->SetText(std::to_string(data.level() + 1LL));
+    m_txtNextLevel->SetText(std::to_string(PlayerLevel::After(data.level())));
     m_txtCoin->SetText(Util::ConverteInt2LargeNumString(GameDataMgr::instance().gameData().coin()));
     m_txtScore->SetText(Utility::ConvertIntToString(data.score()));
     m_txtBestScore->SetText(std::to_string(std::max(data.score(), data.bestScore())));

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "gamedata/tables/Configs.h"
 #include "gamedata/tables/GameValueGetter.h"
 #include "gamedata/tables/ValueId.h"
@@ -117,7 +118,7 @@ void BilliardsBallUI::UpdateUI() {
     const BilliardsCaster& caster = Caster();
     m_txtCoin->SetText(Util::ConverteInt2LargeNumString(GameDataMgr::instance().gameData().coin()));
     m_txtCurLevel->SetText(std::to_string(caster.curLv));
-    m_txtNextLevel->SetText(std::to_string(Saturate::Add(caster.curLv, 1)));
+    m_txtNextLevel->SetText(std::to_string(PlayerLevel::After(caster.curLv)));
     m_txtScore->SetText(Utility::ConvertIntToString(caster.curScore));
     m_txtBestScore->SetText(std::to_string(std::max(caster.maxScore, caster.curScore)));
     shootCountTx->SetText("x" + std::to_string(caster.ShootCount()));

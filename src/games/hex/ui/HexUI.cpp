@@ -1,6 +1,5 @@
 #include "games/hex/ui/HexUI.h"
 
-#include "core/helpers/Saturate.h"
 #include "core/helpers/Util.h"
 #include "core/helpers/Utility.h"
 #include "core/io/CLog.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
+#include "gamedata/PlayerLevel.h"
 #include "games/hex/CameraMgr.h"
 #include "games/hex/HexGameDataMgr.h"
 #include "games/hex/HexGameEventMgr.h"
@@ -101,7 +101,7 @@ void HexUI::UpdateUI() {
     const HexGameDataMgr& data = HexGameDataMgr::instance();
     const GlobalGameData& player = GameDataMgr::instance().gameData();
     m_txtCurLevel->SetText(std::to_string(data.ScoreLevel()));
-    m_txtNextLevel->SetText(std::to_string(Saturate::Add(data.ScoreLevel(), 1)));
+    m_txtNextLevel->SetText(std::to_string(PlayerLevel::After(data.ScoreLevel())));
     m_txtCoin->SetText(Util::ConverteInt2LargeNumString(player.coin()));
     m_txtDiamond->SetText(Util::ConverteInt2LargeNumString(player.diamond()));
     m_txtScore->SetText(Utility::ConvertIntToString(data.Score()));
