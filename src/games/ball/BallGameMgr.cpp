@@ -126,7 +126,8 @@ void BallGameMgr::InitGame() {
         // A board that was lost took its plane with it.
         BallSave().setHasPlane(false);
         BallGamDataMgr::instance().ClearBalls();
-        SpawnNewBall();
+        // An empty tube still had its waiting ball, perhaps a special one that the player paid for.
+        BallGamDataMgr::instance().HasGameRecord() ? _SpawnStoredWaitingBall() : SpawnNewBall();
     } else {
         InitGameBalls();
     }
@@ -154,7 +155,10 @@ Routine BallGameMgr::_InitGameBalls(BallRecord record) {
     // Before the first step, in which its ball may already merge.
     if (BallSave().hasPlane()) m_planeCtr->SpawnPlane(planeBall.Get(), BallSave().lastPlaneType());
     co_yield NextPhysicsStep();
+    _SpawnStoredWaitingBall();
+}
 
+void BallGameMgr::_SpawnStoredWaitingBall() {
     BallSpawner& spawner = BallSpawner::instance();
     const int stored = BallSave().nextBallId();
     const bool canMake = spawner.CanMake(stored);

@@ -62,6 +62,7 @@ private:
     void InitGameBalls();
     Routine _InitGameBalls(BallRecord record);
     Ball* _RestoreBall(const BallGameRecordData& entry) const;
+    void _SpawnStoredWaitingBall();
     void UseNewSkin() { StartRoutine(_UseNewSkin()); }
     Routine _UseNewSkin();
 

@@ -4,10 +4,13 @@
 #include <set>
 
 #include "engine/system/Prefs.h"
+#include "gamedata/BagDataMgr.h"
 #include "gamedata/PlayerLevel.h"
+#include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/data/BallGamDataMgr.h"
+#include "games/ball/data/BallGlobalConfigMgr.h"
 #include "support/BallGame.h"
 #include "support/bots/Bot.h"
 
@@ -232,6 +235,43 @@ TEST(BallSave, BallsCarriedOnFromAnEarlierStageKeepTheirSizeAfterAKill) {
     for (const Ball* ball : BoardBalls()) restored[ball->id()] = ball->radius();
     EXPECT_EQ(restored, sizes);
     EXPECT_EQ(game.Errors(), "");
+}
+
+/// A tube with no ball in it yet: the first one of the game, and the one that a won stage moves on to.
+TEST(BallSave, TheWaitingBallOverAnEmptyTubeOutlivesAKillAndItsItemIsSpentOnce) {
+    const float radius = Ball::RadiusOfModel(8);
+    const struct {
+        const char* name;
+        BallSetup setup;
+    } cases[] = {
+        {"the first tube", {.board = {}, .skipsGuide = true}},
+        // The two 8s make the first stage's target, 9.
+        {"the tube after a won stage", {.board = {{8, {-radius, radius}}, {8, {radius, radius}}}, .skipsGuide = true}},
+    };
+    for (const auto& [name, setup] : cases) {
+        SCOPED_TRACE(name);
+        BallGame game(setup);
+        const auto isAtRest = [] {
+            const BallGameMgr& loop = BallGameMgr::instance();
+            return loop.currentBall() && !loop.isGamePause() && !BallContainerCtrller::instance().IsInTransition() &&
+                   BoardIds().empty();
+        };
+        ASSERT_TRUE(game.WaitUntil(isAtRest, 20));
+        BagDataMgr::instance().AddItem(BallGlobalConfigMgr::WildBallItemId, 1);
+        game.Tap("WildBall");
+        game.Wait(1);
+        ASSERT_EQ(BallGameMgr::instance().currentBall()->id(), BallGlobalConfigMgr::m_wildBallId);
+        const int stage = BallSave().lockBallCfgId();
+
+        game.RestartAfterKill();
+        game.WaitUntilLoaded();
+        ASSERT_TRUE(game.WaitForBall());
+        EXPECT_EQ(BallGameMgr::instance().currentBall()->id(), BallGlobalConfigMgr::m_wildBallId);
+        EXPECT_EQ(BagDataMgr::instance().GetItemCnt(BallGlobalConfigMgr::WildBallItemId), 0);
+        EXPECT_EQ(BallSave().lockBallCfgId(), stage);
+        EXPECT_EQ(game.Warnings(), "");
+        EXPECT_EQ(game.Errors(), "");
+    }
 }
 
 }  // namespace
