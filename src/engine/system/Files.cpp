@@ -71,12 +71,13 @@ int CheckUnchanged(const fs::path& file) {
     return kLeftAlone;
 }
 
-bool CopyDamageAsideFirst(const fs::path& file);
+int CopyDamageAsideFirst(const fs::path& file);
 
 /// 0 once the content is whole in its place, else the errno of the failure or `kLeftAlone`.
 int WriteFile(const fs::path& file, std::string_view content) {
     if (const int refusal = CheckUnchanged(file)) return refusal;
-    if (!MoveDamageAsideFirst(file) || !CopyDamageAsideFirst(file)) return EACCES;
+    if (!MoveDamageAsideFirst(file)) return EACCES;
+    if (const int error = CopyDamageAsideFirst(file)) return error;
     const fs::path draft = file.string() + ".tmp";
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return errno;
@@ -153,8 +154,9 @@ void MoveAside(const fs::path& group, const std::vector<fs::path>& files) {
     }
 }
 
-/// Makes the copy that `file` is owed, unless one of that content is kept already; false while it cannot be made.
-bool CopyAside(const fs::path& file, bool isTriedAgain) {
+/// Makes the copy that `file` is owed, unless one of that content is kept already; 0, or the errno of the failure
+/// while it cannot be made.
+int CopyAside(const fs::path& file, bool isTriedAgain) {
     SaveState& state = Service<SaveState>();
     const auto owed = state.copiesOwed.find(file);
     const auto& [content, why] = owed->second;
@@ -170,16 +172,16 @@ bool CopyAside(const fs::path& file, bool isTriedAgain) {
             Log::Warning("{} {}, and cannot be copied aside yet: {}", file.string(), why,
                          WhyNotWritten(kept, error, {}).reason);
         }
-        return false;
+        return error > 0 ? error : EACCES;
     }
     Log::Warning("{} {}; it is kept as {}", file.string(), why, kept.string());
     state.copiesOwed.erase(owed);
-    return true;
+    return 0;
 }
 
-bool CopyDamageAsideFirst(const fs::path& file) {
+int CopyDamageAsideFirst(const fs::path& file) {
     SaveState* state = ExistingService<SaveState>();
-    return !state || !state->copiesOwed.contains(file) || CopyAside(file, true);
+    return !state || !state->copiesOwed.contains(file) ? 0 : CopyAside(file, true);
 }
 
 }  // namespace

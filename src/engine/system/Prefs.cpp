@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -234,6 +235,13 @@ void Set(std::string_view key, Value value) {
     store.changedKeys.emplace(key);
 }
 
+/// The errno behind the last failure, 0 when unknown. SQLite finds a full disk by a short write, which sets none.
+int SystemError(sqlite3* database) {
+    if (!database) return 0;
+    const int error = sqlite3_system_errno(database);
+    return error == 0 && sqlite3_errcode(database) == SQLITE_FULL ? ENOSPC : error;
+}
+
 template <class T, class IsSound>
 const T* Find(std::string_view key, IsSound isSound) {
     const Values& values = All();
@@ -341,7 +349,7 @@ void Commit() {
         // No connection: the damaged file in its place could not be moved aside.
         const char* why = store.database ? sqlite3_errmsg(store.database.get()) : "a damaged file is in its place";
         if (wasWritable) Log::Warning("cannot write {} ({}); it will be tried again", store.file.string(), why);
-        Files::NoteRefused(store.file, sqlite3_system_errno(store.database.get()), why);
+        Files::NoteRefused(store.file, SystemError(store.database.get()), why);
     }
     // Closing rolls back, and the next try starts from whatever state the disk is in by then.
     store.Disconnect();

@@ -9,6 +9,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Prefs.h"
 #include "support/AsPlayer.h"
+#include "support/SmallDisk.h"
 #include "support/TestApp.h"
 
 namespace yard {
@@ -127,6 +128,46 @@ TEST(SaveTest, WritesThatTheDiskRefusesAreTriedAgain) {
     EXPECT_EQ(Files::Read(app.SaveDir() / "table"), "whole");
     app.Restart();
     EXPECT_EQ(Prefs::GetInt("coins"), 12);
+}
+
+/// Whichever write meets the full disk, the save and the file that is first to be copied aside, it is told as such.
+TEST(SaveTest, AFullDiskIsToldAsFullByEveryWriter) {
+    SmallDisk disk;
+    if (!disk.IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    AppConfig config = TestApp::DefaultConfig();
+    config.saveDir = disk.Path() / "save";
+    TestApp app(config);
+    const std::filesystem::path suspect = app.SaveDir() / "suspect.config";
+    Files::Write(suspect, "old");
+    Log::SetPrintLevel(LogLevel::Exception);
+    disk.Fill();
+    const struct {
+        std::string_view what;
+        std::function<void()> write;
+    } writers[] = {
+        {"the save", [] { Prefs::SetInt("coins", 3); }},
+        {"a file owed a copy first",
+         [&] {
+             Files::CopyDamagedAside(suspect, "is suspect");
+             Files::Save(suspect, "new");
+         }},
+    };
+    for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(what);
+        write();
+        app.Frames();
+        const std::optional<Files::SaveTrouble> trouble = Files::CurrentSaveTrouble();
+        ASSERT_TRUE(trouble);
+        EXPECT_EQ(trouble->reason, "no space left on device");
+        EXPECT_EQ(trouble->cause, Files::SaveTrouble::Cause::DiskFull);
+        disk.Free();
+        app.Wait(1.1f);
+        EXPECT_EQ(Files::CurrentSaveTrouble(), std::nullopt);
+        disk.Fill();
+    }
+    disk.Free();
+    EXPECT_EQ(Files::Read(suspect.string() + ".damaged"), "old");
+    EXPECT_EQ(Files::Read(suspect), "new");
 }
 
 /// Plays one frame in which `key` becomes `value`, and is killed.
