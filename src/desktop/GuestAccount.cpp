@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/helpers/StringEx.h"
+#include "core/io/StoredCheck.h"
 #include "engine/system/Application.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
@@ -40,7 +41,9 @@ QKUser LogIn() {
     const bool isNew = !User().ClientId;
     if (isNew) {
         // A date that cannot be read is kept, not overwritten unseen.
-        if (Prefs::HasKey(kCreatedKey)) Prefs::KeepDamaged(kCreatedKey);
+        if (Prefs::HasKey(kCreatedKey)) {
+            StoredCheck::OfPref(kCreatedKey).Reject("the stored guest account's date cannot be read; a new one begins");
+        }
         Prefs::SetString(kCreatedKey, std::to_string(Clock::UnixMilliseconds()));
     }
     QKUser user = User();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Prefs.h"
 
@@ -34,8 +35,9 @@ public:
         return true;
     }
 
-    /// Before a value that cannot be used is replaced.
-    void KeepAside() const { Prefs::KeepDamaged(m_key); }
+    std::string_view Key() const { return m_key; }
+    /// For a value that cannot be used, before it is replaced.
+    StoredCheck Check() const { return StoredCheck::OfPref(m_key); }
 
     void Write(int value) {
         m_value = value;

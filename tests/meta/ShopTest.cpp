@@ -210,6 +210,22 @@ TEST_F(ShopTest, AGiftWhoseStartCannotBeReadBeganLongAgo) {
     EXPECT_EQ(Prefs::GetString("NoviceGiftTime.damaged"), "tomorrow");
 }
 
+TEST_F(ShopTest, AGiftStateThatNoGiftHasIsKeptAsideAndReadsAsNotBegun) {
+    // Past the last state is not "bought": that would hide a gift the player never had.
+    for (const int stored : {-1, 3, 77}) {
+        SCOPED_TRACE(stored);
+        Prefs::DeleteKey("NoviceGiftState.damaged");
+        Prefs::SetInt("NoviceGiftState", stored);
+        game.Restart();
+        game.WaitUntilLoaded();
+        EXPECT_EQ(Gift().CurNGState, NoviceGiftState::UnActive);
+        EXPECT_EQ(Prefs::GetInt("NoviceGiftState.damaged"), stored);
+        EXPECT_EQ(
+            game.Logged(LogLevel::Warning, fmt::format("the stored \"NoviceGiftState\" is {}; it reads as 0", stored)),
+            1);
+    }
+}
+
 TEST_F(ShopTest, ASkinCostsItsPriceAndTheGamesHearOfItWhenTheShopCloses) {
     GameEventMgr::instance().AttachEvent(GameEventType::UseNewSkin, {this, &ShopTest::CountEvent});
     BagDataMgr::instance().AddItem(BagDataMgr::DIAMOND_ITEM_ID, 149);

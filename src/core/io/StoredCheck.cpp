@@ -25,6 +25,12 @@ StoredCheck StoredCheck::OfPref(std::string_view key) {
     return StoredCheck([key = std::string(key)] { Prefs::KeepDamaged(key); });
 }
 
+StoredCheck StoredCheck::OfPrefs(std::vector<std::string> keys) {
+    return StoredCheck([keys = std::move(keys)] {
+        for (const std::string& key : keys) Prefs::KeepDamaged(key);
+    });
+}
+
 StoredCheck StoredCheck::OfFile(const std::filesystem::path& file) {
     return StoredCheck([file] { Files::CopyDamagedAside(file, "holds a value out of its range"); });
 }

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace yard {
 
@@ -13,6 +15,8 @@ class StoredCheck {
 public:
     /// For values held by the text or number under `key` of the preference store.
     static StoredCheck OfPref(std::string_view key);
+    /// For values that several keys hold together, all of them kept aside at the first fault.
+    static StoredCheck OfPrefs(std::vector<std::string> keys);
     /// For values held by a save file, whose copy is warned of as "`file` holds a value out of its range".
     static StoredCheck OfFile(const std::filesystem::path& file);
 

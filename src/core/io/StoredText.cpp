@@ -18,15 +18,14 @@ bool ReadStoredText(std::string_view key, std::string_view warning,
         read(text);
         return true;
     } catch (const std::exception&) {
-        Log::Warning("{}{}", warning, text);
-        Prefs::KeepDamaged(key);
+        StoredCheck::OfPref(key).Reject(fmt::format("{}{}", warning, text));
         return false;
     }
 }
 
 std::int64_t ReadStoredTime(std::string_view key) {
     const std::int64_t time = StringEx::ParseInt64(Prefs::GetString(key, "0")).value_or(-1);
-    if (time < 0) Prefs::KeepDamaged(key);
+    if (time < 0) StoredCheck::OfPref(key).Reject(fmt::format("the stored \"{}\" is no time; it reads as 0", key));
     return std::max<std::int64_t>(time, 0);
 }
 

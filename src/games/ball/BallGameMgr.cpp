@@ -5,6 +5,7 @@
 
 #include "core/events/GameEventMgr.h"
 #include "core/helpers/StringEx.h"
+#include "core/io/StoredCheck.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -163,8 +164,8 @@ void BallGameMgr::_SpawnStoredWaitingBall() {
     const int stored = BallSave().nextBallId();
     const bool canMake = spawner.CanMake(stored);
     if (!canMake) {
-        Log::Warning("the stored waiting ball of number {} cannot be made; a new one is chosen", stored);
-        Prefs::KeepDamaged(BallGameData::kNextBallIdKey);
+        StoredCheck::OfPref(BallGameData::kNextBallIdKey)
+            .Reject(fmt::format("the stored waiting ball of number {} cannot be made; a new one is chosen", stored));
     }
     SpawnNewBall(canMake ? stored : spawner.ChooseBallId());
 }

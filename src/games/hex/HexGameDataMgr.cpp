@@ -111,6 +111,11 @@ StoredCheck HexGameDataMgr::CheckRecord() {
     return StoredCheck::OfPref(kBoardKey);
 }
 
+StoredCheck HexGameDataMgr::WaitingMoveCheck() const {
+    return StoredCheck::OfPrefs(
+        {std::string(m_chessOneLvIndex.Key()), std::string(m_chessTwoLvIndex.Key()), std::string(m_chessDir.Key())});
+}
+
 void HexGameDataMgr::RefreshConfigData() {
     CurrentLevelConfig = &HexlevelConfigManager::instance().Require(GameLevel());
     CurrentSpawnConfig = &HexballspawnballrangeConfigManager::instance().Require(GameLevel());

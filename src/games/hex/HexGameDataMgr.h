@@ -111,9 +111,7 @@ public:
     void setChessTwoLvIndex(int level) { m_chessTwoLvIndex.Set(level); }
     int ChessDir() const { return m_chessDir.Get(); }
     void setChessDir(int direction) { m_chessDir.Set(direction); }
-    void KeepWaitingMoveAside() const {
-        for (const StoredInt* value : {&m_chessOneLvIndex, &m_chessTwoLvIndex, &m_chessDir}) value->KeepAside();
-    }
+    StoredCheck WaitingMoveCheck() const;
 
     // The bounds of a dealt level, never above the highest made.
     int ChessOneMiniLv() const { return std::min(m_chessOneMiniLv, CurrentMaxComLv()); }
@@ -137,7 +135,7 @@ public:
     /// The cell whose piece carries the plane.
     int PlanePlacedChessId() const { return m_planePlacedChessId.Get(); }
     void setPlanePlacedChessId(int id) { m_planePlacedChessId.Set(id); }
-    void KeepPlaneCellAside() const { m_planePlacedChessId.KeepAside(); }
+    StoredCheck PlaneCellCheck() const { return m_planePlacedChessId.Check(); }
 
     // Stored as 0 while true, so that a fresh install has them all.
     bool IsFirstEnterGame() const { return m_firstEnterGame.Get() == 0; }

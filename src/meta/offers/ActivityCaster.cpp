@@ -2,6 +2,7 @@
 
 #include "core/helpers/Saturate.h"
 #include "core/helpers/Utility.h"
+#include "core/io/StoredCheck.h"
 #include "core/io/StoredText.h"
 #include "engine/system/Prefs.h"
 #include "gamedata/tables/GameValueGetter.h"
@@ -21,9 +22,12 @@ void ActivityCaster::Init() {
 }
 
 void ActivityCaster::GetNoviceGiftState() {
-    CurNGState = static_cast<NoviceGiftState>(Prefs::GetInt(kStateKey));
+    const int stored = Prefs::GetInt(kStateKey);
+    CurNGState = static_cast<NoviceGiftState>(stored);
+    // Not the nearest bound: a state past the last would read as bought.
     if (CurNGState < NoviceGiftState::UnActive || CurNGState > NoviceGiftState::Purchased) {
-        Prefs::KeepDamaged(kStateKey);
+        StoredCheck::OfPref(kStateKey).Reject(
+            fmt::format("the stored \"{}\" is {}; it reads as {}", kStateKey, stored, int(NoviceGiftState::UnActive)));
         CurNGState = NoviceGiftState::UnActive;
     }
     lastNoviceGiftTime = ReadStoredTime(kTimeKey);

@@ -26,14 +26,13 @@ std::string CoordinateText(float value) {
 }
 
 /// One unreadable entry costs one ball, not the board.
-BallRecord ReadBoard(const std::string& text) {
+BallRecord ReadBoard(const std::string& text, StoredCheck& check) {
     BallRecord record;
     for (const Json& entry : ParseJson(text).at("m_listBalls").get<std::vector<Json>>()) {
         try {
             record.m_listBalls.push_back(FromJson<BallGameRecordData>(entry));
         } catch (const JsonError& error) {
-            Log::Warning("a stored ball is left out: {}", error.what());
-            Prefs::KeepDamaged(BallGameData::kBallListKey);
+            check.Reject(fmt::format("a stored ball is left out: {}", error.what()));
         }
     }
     return record;
@@ -41,8 +40,7 @@ BallRecord ReadBoard(const std::string& text) {
 
 /// Leaves out each ball whose number the ball table lacks, and brings each model within those that its number may
 /// have on this stage's board.
-void CheckBoard(BallRecord& record) {
-    StoredCheck check = StoredCheck::OfPref(BallGameData::kBallListKey);
+void CheckBoard(BallRecord& record, StoredCheck& check) {
     std::erase_if(record.m_listBalls, [&check](const BallGameRecordData& ball) {
         if (BallConfigManager::instance().GetConfig(ball.id)) return false;
         check.Reject(fmt::format("a stored ball of number {}, which no ball has, is left out", ball.id));
@@ -83,9 +81,10 @@ bool BallGameData::ReadFromLocal() {
     m_exp.LoadInRange(0, need && need->exp > 0 ? need->exp - 1 : std::numeric_limits<int>::max(), 0);
 
     m_ballRecord = {};
+    StoredCheck check = StoredCheck::OfPref(kBallListKey);
     const bool isReadable = ReadStoredText(kBallListKey, "fail to read record from local ",
-                                           [this](const std::string& text) { m_ballRecord = ReadBoard(text); });
-    CheckBoard(m_ballRecord);
+                                           [&](const std::string& text) { m_ballRecord = ReadBoard(text, check); });
+    CheckBoard(m_ballRecord, check);
     return isReadable;
 }
 

@@ -5,6 +5,7 @@
 #include "core/helpers/Util.h"
 #include "core/helpers/Utils.h"
 #include "core/io/CLog.h"
+#include "core/io/StoredCheck.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
@@ -171,9 +172,10 @@ bool ChessSpawner::_RestoreChess() {
     // Every move is dealt below the stage's target, which a stored one may not skip.
     const auto isSound = [&data](int level) { return IsKnownLevel(level) && level < data.CurrentTargetLv; };
     if (!isSound(one) || (two > 0 && !isSound(two))) {
-        CLog::LogWarning("the stored move of level {}{} cannot be dealt in this stage; a new one is dealt", one,
-                         two > 0 ? fmt::format(" and {}", two) : "");
-        HexGameDataMgr::instance().KeepWaitingMoveAside();
+        data.WaitingMoveCheck().Reject(
+            fmt::format("the stored move of level {}{} cannot be dealt in this stage; a new "
+                        "one is dealt",
+                        one, two > 0 ? fmt::format(" and {}", two) : ""));
         return false;
     }
     // A save of an earlier version may hold a pair already played in mid-round, which may fit nowhere: a dead end.

@@ -1,6 +1,6 @@
 #include "games/hex/tools/PlaneCtr.h"
 
-#include "core/io/CLog.h"
+#include "core/io/StoredCheck.h"
 #include "engine/animation/Tween.h"
 #include "engine/system/Random.h"
 #include "gamedata/GameDataMgr.h"
@@ -83,8 +83,8 @@ void PlaneCtr::CreateRecordPlane() {
     const int cell = data.PlanePlacedChessId();
     const StandingChess chess = ChessBoardMgr::instance().GetChess(cell);
     if (!chess && cell >= kLowestPlaneCell) {
-        CLog::LogWarning("the stored plane stands on cell {}, which holds no piece; it is left out", cell);
-        data.KeepPlaneCellAside();
+        data.PlaneCellCheck().Reject(
+            fmt::format("the stored plane stands on cell {}, which holds no piece; it is left out", cell));
     }
     if (chess && !Plane->IsActive()) CreatePlane(*chess, false);
 }
