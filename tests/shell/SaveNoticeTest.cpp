@@ -81,6 +81,12 @@ std::string BilliardsRun(int shots) {
 TEST(SaveNoticeTest, EveryReasonIsToldTrulyAndDoingWhatTheNoticeSaysLetsTheGameSave) {
     if (!SmallDisk().IsMounted()) GTEST_SKIP() << "a disk of its own cannot be mounted here";
     using Scene = MainGameTypeDefine;
+    constexpr std::string_view kFull =
+        "no space left on device.\n{}\nYou can play on. Free some room on that disk, and the game saves again.";
+    const auto freeRoom = [](SmallDisk& disk, const fs::path&) {
+        disk.Free();
+        return false;
+    };
     const struct {
         std::string_view what;
         Scene scene;
@@ -136,11 +142,8 @@ TEST(SaveNoticeTest, EveryReasonIsToldTrulyAndDoingWhatTheNoticeSaysLetsTheGameS
              return disk.Path() / "save";
          },
          {},
-         "no space left on device.\n{}\nYou can play on. Free some room on that disk, and the game saves again.",
-         [](SmallDisk& disk, const fs::path&) {
-             disk.Free();
-             return false;
-         }},
+         kFull,
+         freeRoom},
         {"a full disk under a billiards file that must be kept aside first",
          Scene::e_Billiard,
          [](SmallDisk& disk) {
@@ -150,11 +153,8 @@ TEST(SaveNoticeTest, EveryReasonIsToldTrulyAndDoingWhatTheNoticeSaysLetsTheGameS
              return disk.Path() / "save";
          },
          {},
-         "no space left on device.\n{}\nYou can play on. Free some room on that disk, and the game saves again.",
-         [](SmallDisk& disk, const fs::path&) {
-             disk.Free();
-             return false;
-         },
+         kFull,
+         freeRoom,
          // Once there is room, it is kept aside before anything is written over it.
          BilliardsRun(-3)},
         {"a read-only disk",
