@@ -91,7 +91,7 @@ void DesktopBridge::_DefinePayment() {
     });
     Define("pay", [](const NativeArgs& args) {
         const auto product = ModelObject<QKProduct>(ParseJson(TextArg(args, 0)));
-        DesktopStore::Offer(product.ProductId.value_or(""), [](const QKPaymentResult& result) {
+        DesktopStore::Offer(product, [](const QKPaymentResult& result) {
             Answer("PaymentCallback", TypedAnswer(QKPaymentHandlerType::Pay, result));
         });
     });

@@ -45,11 +45,16 @@ QKOrder PlaceOrder(const QKProduct& product) {
     return order;
 }
 
-QKPaymentResult Refusal(const std::string& productId, int code, std::string message) {
-    return {{{}, code, std::move(message)}, QKOrder{.ProductId = productId}};
+QKText EchoedPayload(const QKProduct& asked) {
+    return Quirks().dropsPayload ? QKText() : asked.Payload;
 }
 
-QKPaymentResult Sale(const QKProduct& product) {
+QKPaymentResult Refusal(const QKProduct& asked, int code, std::string message) {
+    return {{{}, code, std::move(message)}, QKOrder{.ProductId = asked.ProductId, .Payload = EchoedPayload(asked)}};
+}
+
+QKPaymentResult Sale(QKProduct product, const QKProduct& asked) {
+    product.Payload = EchoedPayload(asked);  // the order keeps it
     QKPaymentResult result{QKResult::Success(), PlaceOrder(product)};
     if (Quirks().omitsOrderId) result.Order->OrderId.reset();
     return result;
@@ -83,12 +88,12 @@ std::vector<QKOrder> Orders() {
     return orders;
 }
 
-void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer) {
+void Offer(const QKProduct& asked, QKHandler<QKPaymentResult> answer) {
     Overlays& overlays = Service<Overlays>();
-    const ProductInfo* known = PaymentMgr::instance().GetProductInfo(productId);
+    const ProductInfo* known = PaymentMgr::instance().GetProductInfo(asked.ProductId.value_or(""));
     if (!known) {
-        CallAfter(overlays, NextFrame(), [productId, answer = std::move(answer)] {
-            answer(Refusal(productId, QKCode::ConfigId_Error, "Unknown product"));
+        CallAfter(overlays, NextFrame(), [asked, answer = std::move(answer)] {
+            answer(Refusal(asked, QKCode::ConfigId_Error, "Unknown product"));
         });
         return;
     }
@@ -99,7 +104,7 @@ void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer) {
     const auto show = [=, &overlays, answer = std::move(answer)] {
         overlays.Show("StoreSheet", build, [=](bool isBought) {
             if (Quirks().staysSilent) return;
-            Deliver(answer, isBought ? Sale(product) : Refusal(productId, kCancelled, "Cancelled"));
+            Deliver(answer, isBought ? Sale(product, asked) : Refusal(asked, kCancelled, "Cancelled"));
         });
     };
     if (const float delay = Quirks().sheetDelaySeconds; delay > 0) {

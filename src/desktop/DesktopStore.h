@@ -18,13 +18,16 @@ struct BadDays {
     bool omitsOrderId = false;
     /// The sheet comes and goes, but no answer follows it, and nothing is bought.
     bool staysSilent = false;
+    /// Answers hand back no payload, as a store that keeps none would.
+    bool dropsPayload = false;
 };
 BadDays& Quirks();
 
 /// Ids that the catalogue lacks are left out.
 std::vector<QKProduct> Products(const std::vector<std::string>& productIds);
 std::vector<QKOrder> Orders();
-/// Shows the sheet. An order is stored in the frame that answers, so it is saved with its goods or not at all.
-void Offer(const std::string& productId, QKHandler<QKPaymentResult> answer);
+/// Shows the sheet for `asked`, whose payload every answer hands back. An order is stored in the frame that answers,
+/// so it is saved with its goods or not at all.
+void Offer(const QKProduct& asked, QKHandler<QKPaymentResult> answer);
 
 }  // namespace yard::DesktopStore

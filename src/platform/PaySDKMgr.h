@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,13 +28,14 @@ public:
     /// The code with which a request is given up when the store has not answered it in time.
     static constexpr int kUnansweredCode = -2;
 
-    /// Answers go to the product's latest callback. A paid order with an id is granted once, whenever it arrives; a
-    /// success without an id, and a refusal, answer only a store call that has had no answer yet. While a request is
-    /// open, asking again charges nothing: the new callback waits for that answer. A request is given up, with
-    /// `kUnansweredCode`, when no answer has come `kAnswerSeconds` after it, or `kAfterSheetSeconds` after the game
-    /// came back from the store's sheet; the next request asks the store again, and a late refusal of the call that
-    /// was given up answers nobody. An order paid before any request for
-    /// its product waits for the first one, which it answers without charging again.
+    /// Each store call carries a token in its product's `Payload`, which the store hands back on the order, so an
+    /// answer reaches the caller of its own call, once, whenever it comes. A paid order is granted once by its id; a
+    /// late success of a call that was given up still reaches its caller, a late refusal nobody. While a call is open,
+    /// asking again for its product charges nothing: the new callback waits for that call's answer. A call is given
+    /// up, with `kUnansweredCode`, after `kAnswerSeconds` of the game running without an answer, or
+    /// `kAfterSheetSeconds` after its sheet went without one; the next request asks the store again. A paid order that
+    /// no call waits for goes to the product's latest callback; one paid before any request for its product waits for
+    /// the first, which it answers without charging again.
     void Pay(const std::string& productId, Callback callback);
     /// Only a platform that can restore purchases answers.
     void Restore(Callback callback);
@@ -45,28 +47,57 @@ private:
     static constexpr float kAnswerSeconds = 15;
     static constexpr float kAfterSheetSeconds = 2;
 
-    struct OpenRequests {
-        Callback latest;
-        /// A later request waits for this one's answer instead of asking the store.
-        bool isOpen = false;
-        /// Store calls without an answer yet, open or given up.
-        int unanswered = 0;
-        /// Since the store was asked, or since the game came back from its sheet.
+    /// A request that reached the store and has had no answer from it yet.
+    struct StoreCall {
+        std::string productId;
+        std::string token;
+        /// Its latest asker.
+        Callback callback;
+        /// A sheet that began before the call cannot be its own.
+        int sheetsBefore = 0;
         float waitedSeconds = 0;
-        bool hasSheetShown = false;
+        bool isGivenUp = false;
+        /// Its sheet went without an answer.
+        bool isSilent = false;
+    };
+    struct ProductRequests {
+        Callback latest;
         /// The codes of paid orders that came while no callback was there to grant them.
         std::vector<int> unclaimed;
     };
+    /// A phone's store shows its sheet over the paused game, so a pause is a sheet, and the answer that follows it
+    /// tells whose it was.
+    struct Sheet {
+        int number = 0;
+        bool isUp = false;
+        /// Its call is known, or none waits for it.
+        bool isOwned = true;
+        float goneSeconds = 0;
+        /// The product whose answer came with this sheet.
+        std::optional<std::string> answeredProduct;
+    };
+    using Calls = std::vector<StoreCall>;
 
     void _OnPassport(QKPassportHandlerType type, const QKPassportResult& result);
     void _OnPayment(QKPaymentHandlerType type, const QKPaymentResult& result);
     void _AnswerPurchase(const QKPaymentResult& result);
-    /// A phone's store shows its sheet over the paused game, so a pause is the sheet and its end the sheet gone.
+    Calls::iterator _CallOf(const QKPaymentResult& result);
+    void _Close(Calls::iterator call, int code);
+    void _GrantUnawaited(const std::string& productId, int code);
     void _WaitForAnswers();
-    void _GiveUp(const std::string& productId, OpenRequests& requests);
+    void _WatchSheet(bool isPaused);
+    void _EndSilentSheet();
+    void _OwnSheet(const StoreCall& owner);
+    void _GiveUp(StoreCall& call);
 
     Callback m_restoreCallback;
-    std::map<std::string, OpenRequests> m_paymentCallbackDic;
+    /// Oldest first.
+    Calls m_calls;
+    std::set<std::string> m_answeredTokens;
+    std::string m_tokenPrefix;
+    int m_callCount = 0;
+    Sheet m_sheet;
+    std::map<std::string, ProductRequests> m_paymentCallbackDic;
     std::set<std::string> m_grantedOrderIds;
     bool m_isInitialized = false;
 };

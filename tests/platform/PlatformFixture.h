@@ -54,13 +54,18 @@ protected:
 
     /// Presses an overlay's button through the real input path, and lets the answer arrive.
     void Tap(std::string_view name) {
+        Press(name);
+        app.Frames(2);
+    }
+
+    /// Presses and releases an overlay's button through the real input path, a frame each.
+    void Press(std::string_view name) {
         const SceneObject* button = FindObject(name);
         ASSERT_TRUE(button) << name;
         for (const bool isDown : {true, false}) {
             Input::FeedButton(button->Get<UIRect>()->ScreenCenter(), isDown);
             app.Frames();
         }
-        app.Frames(2);
     }
 
     static NativeObject& Bridge() { return *Native::Make(QKAndroidImpl::kBridgeClass); }

@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "core/helpers/StringEx.h"
 #include "desktop/DesktopStore.h"
 #include "engine/system/Prefs.h"
 #include "engine/system/Random.h"
@@ -187,7 +190,8 @@ TEST_F(PurchaseTest, AStoreThatNeverAnswersIsAskedAgainAfterATimeOutAndALatePaym
     for (int i = 0; i < 2; ++i) Send("PaymentCallback", Payment(0, "late"));
     Send("PaymentCallback", R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"gems"}}})");
     Send("PaymentCallback", R"({"type":"Pay","result":{"code":0,"message":"m","order":{"productId":"gems"}}})");
-    EXPECT_THAT(answers, ElementsAre(fmt::format("impatient {}", PaySDKMgr::kUnansweredCode), "again 0", "again 0"));
+    EXPECT_THAT(answers,
+                ElementsAre(fmt::format("impatient {}", PaySDKMgr::kUnansweredCode), "impatient 0", "again 0"));
     EXPECT_EQ(grants, 2);
     EXPECT_EQ(charges, 2);
     EXPECT_EQ(app.Errors(), "");
@@ -229,6 +233,138 @@ TEST_F(PurchaseTest, ASheetThatComesAfterTheTimeOutStillSellsOnce) {
     EXPECT_EQ(DesktopStore::Orders().size(), 1u);
     EXPECT_EQ(app.Errors(), "");
 }
+
+/// A play of the store's sheets, step by step: `ask NAME [PRODUCT]` (a request by that caller, for "gems" unless it
+/// names another product), `wait S`, `buy` or `cancel` (a press on the sheet, and the frames until its answer would
+/// have come), `speak` (the store answers again) and `delay S` (later sheets come that late). After `->` stands what
+/// the callers must hear during that step, and nothing else.
+struct StoreStory {
+    const char* name;
+    DesktopStore::BadDays quirks;
+    const char* play;
+    /// Bought, and granted once each.
+    int goods;
+
+    friend void PrintTo(const StoreStory& story, std::ostream* out) { *out << story.play; }
+};
+
+const StoreStory kStoreStories[] = {
+    {"ASilentSheetLeavesTheNextCallsTheirOwnCancels",
+     {.staysSilent = true},
+     "ask first | wait 0.5 | buy | wait 2.5 -> first -2 | speak | ask second | wait 0.5 | cancel -> second 30001 |"
+     "ask third | wait 0.5 | cancel -> third 30001",
+     0},
+    {"ASilentSheetThenASaleAndACancel",
+     {.staysSilent = true},
+     "ask first | wait 0.5 | buy | wait 2.5 -> first -2 | speak | ask second | wait 0.5 | buy -> second 0 |"
+     "ask third | wait 0.5 | cancel -> third 30001",
+     1},
+    {"ALateSuccessOfAGivenUpCallWhileTheNextWaitsForItsSheet",
+     {.sheetDelaySeconds = 20},
+     "ask first | wait 16 -> first -2 | wait 4.5 | ask second | wait 8 | buy -> first 0 | wait 12.5 |"
+     "cancel -> second 30001",
+     1},
+    {"ALateCancelOfAGivenUpCallReachesNobody",
+     {.sheetDelaySeconds = 20},
+     "ask first | wait 16 -> first -2 | wait 4.5 | ask second | wait 8 | cancel | wait 12.5 | buy -> second 0",
+     1},
+    {"ARepeatedCancelStaysWithItsCall",
+     {.answersTwice = true},
+     "ask first | wait 0.5 | cancel -> first 30001 | ask second | wait 1 | buy -> second 0 | wait 0.5",
+     1},
+    {"ARepeatedSuccessWithoutAnOrderIdStaysWithItsCall",
+     {.answersTwice = true, .omitsOrderId = true},
+     "ask first | wait 0.5 | buy -> first 0 | ask second | wait 1 | cancel -> second 30001 | wait 0.5",
+     1},
+    {"ALateRepeatedCancelAndASaleWithoutAnOrderId",
+     {.sheetDelaySeconds = 20, .answersTwice = true, .omitsOrderId = true},
+     "ask first | wait 16 -> first -2 | wait 4.5 | ask second | wait 8 | cancel | wait 12.5 | buy -> second 0 |"
+     "wait 0.5",
+     1},
+    {"ALateRepeatedSuccessWithoutAnOrderId",
+     {.sheetDelaySeconds = 20, .answersTwice = true, .omitsOrderId = true},
+     "ask first | wait 16 -> first -2 | wait 4.5 | buy -> first 0 | wait 1",
+     1},
+    {"TwoAnswersOutOfOrder",
+     {.sheetDelaySeconds = 20},
+     "ask first | wait 16 -> first -2 | delay 0 | ask second | wait 0.5 | cancel -> second 30001 | wait 4 |"
+     "buy -> first 0",
+     1},
+    {"TwoSalesWithoutOrderIdsOutOfOrder",
+     {.sheetDelaySeconds = 20, .omitsOrderId = true},
+     "ask first | wait 16 -> first -2 | delay 0 | ask second | wait 0.5 | buy -> second 0 | wait 4 | buy -> first 0",
+     2},
+    {"AnotherProductsSheetLeavesACallWhoseSheetIsComingWaiting",
+     {.sheetDelaySeconds = 10},
+     "ask first | wait 2 | delay 0 | ask other noads | wait 0.5 | buy -> other 0 | wait 8 | buy -> first 0",
+     2},
+    // A store that hands back no payload: its answers are taken in turn.
+    {"WithoutPayloadASilentSheetLeavesTheNextCallsTheirOwnCancels",
+     {.staysSilent = true, .dropsPayload = true},
+     "ask first | wait 0.5 | buy | wait 2.5 -> first -2 | speak | ask second | wait 0.5 | cancel -> second 30001 |"
+     "ask third | wait 0.5 | cancel -> third 30001",
+     0},
+    {"WithoutPayloadARepeatedSuccessWithoutAnOrderIdStaysWithItsCall",
+     {.answersTwice = true, .omitsOrderId = true, .dropsPayload = true},
+     "ask first | wait 0.5 | buy -> first 0 | ask second | wait 1 | cancel -> second 30001 | wait 0.5",
+     1},
+    {"WithoutPayloadALateRepeatedCancelAndASaleWithoutAnOrderId",
+     {.sheetDelaySeconds = 20, .answersTwice = true, .omitsOrderId = true, .dropsPayload = true},
+     "ask first | wait 16 -> first -2 | wait 4.5 | ask second | wait 8 | cancel | wait 12.5 | buy -> second 0 |"
+     "wait 0.5",
+     1},
+    // Out of turn, the sale of the first call reaches the second caller, who has the goods all the same.
+    {"WithoutPayloadTwoAnswersOutOfOrderStillGrantOnce",
+     {.sheetDelaySeconds = 20, .dropsPayload = true},
+     "ask first | wait 16 -> first -2 | delay 0 | ask second | wait 0.5 | cancel | wait 4 | buy -> second 0",
+     1},
+};
+
+struct StoreStoryTest : PurchaseTest, testing::WithParamInterface<StoreStory> {
+    /// Ends in the frame of the answer, so that a request right after it comes before a repeat of it.
+    void Answer(std::string_view button) {
+        Press(button);
+        for (int frame = 0; frame < 3 && answers.empty(); ++frame) app.Frames();
+    }
+
+    void Play(std::string_view step) {
+        std::istringstream words{std::string(step)};
+        std::string command, argument, product = "gems";
+        words >> command >> argument >> product;
+        if (command == "ask") return Pay(product, argument);
+        if (command == "wait") return app.Wait(std::stof(argument));
+        if (command == "buy") return Answer("StoreBuy");
+        if (command == "cancel") return Answer("StoreCancel");
+        if (command == "speak") return void(DesktopStore::Quirks().staysSilent = false);
+        if (command == "delay") return void(DesktopStore::Quirks().sheetDelaySeconds = std::stof(argument));
+        FAIL() << "unknown step " << step;
+    }
+};
+
+TEST_P(StoreStoryTest, EachAnswerReachesItsOwnCallerAtOnceAndEachPaidOrderIsGrantedOnce) {
+    DesktopStore::Quirks() = GetParam().quirks;
+    for (const std::string_view line : StringEx::Split(GetParam().play, '|')) {
+        const std::size_t arrow = line.find("->");
+        const std::string_view step = StringEx::Trim(line.substr(0, arrow));
+        std::vector<std::string> expected;
+        if (arrow != line.npos) {
+            for (const std::string_view heard : StringEx::Split(line.substr(arrow + 2), ','))
+                expected.emplace_back(StringEx::Trim(heard));
+        }
+        answers.clear();
+        Play(step);
+        EXPECT_EQ(answers, expected) << step;
+    }
+    answers.clear();
+    app.Wait(20);
+    EXPECT_THAT(answers, IsEmpty()) << "after the end";
+    EXPECT_EQ(grants, GetParam().goods);
+    EXPECT_EQ(DesktopStore::Orders().size(), static_cast<std::size_t>(GetParam().goods));
+    EXPECT_EQ(app.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, StoreStoryTest, testing::ValuesIn(kStoreStories),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurchaseTest, DamagedOrdersAreKeptAsideAndTheStoreGoesOn) {
     Prefs::SetString("desktop.orders", "{broken");
