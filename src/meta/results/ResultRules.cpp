@@ -51,7 +51,7 @@ public:
         BallGameMgr::instance().ReplayGame(isBackHome);
         if (isBackHome) BallGameMgr::instance().Exit();
     }
-    void EndRunInRecord() override { BallGamDataMgr::instance().EndRun(); }
+    void EndRunInRecord() override { BallGamDataMgr::instance().EndRunAndBeginTheNext(); }
 };
 
 class HexResults final : public ResultRules {
