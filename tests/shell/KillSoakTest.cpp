@@ -674,7 +674,7 @@ const PromiseRound kPromiseRounds[] = {
 /// Where a kill at a promise falls: on a random frame, or at a moment that the game's state shows.
 enum class Moment {
     AnyFrame,
-    /// A window has shown its coins for a while, and none has paid.
+    /// A window has shown its coins for a while, and they are not paid.
     Unpaid,
     DuringAVideo,
     /// The coins of every open window are paid and on their way to the counter.
