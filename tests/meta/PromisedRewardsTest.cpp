@@ -2,15 +2,11 @@
 // their windows show, and whatever else is stored is kept aside.
 #include <gmock/gmock.h>
 
-#include "building/BuildingManager.h"
-#include "core/helpers/Saturate.h"
 #include "engine/system/Prefs.h"
 #include "gamedata/GameDataMgr.h"
-#include "gamedata/tables/Configs.h"
 #include "games/ball/data/BallGamDataMgr.h"
 #include "games/billiards/BilliardsCaster.h"
 #include "meta/results/PromisedRewards.h"
-#include "meta/results/ResultRules.h"
 #include "support/BallGame.h"
 
 namespace yard {
@@ -19,27 +15,22 @@ namespace {
 constexpr int kCoinsBefore = 100;
 constexpr char kDamagedKey[] = "PromisedRewards.damaged";
 
-int UpgradeGold() {
-    return BuildingManager::instance().GetLevelUpNeedGold();
-}
-
-// What the windows show on the save below: a ball run from level 1 to 3, a hexagon game at its first stage and a
-// billiards game at level 2 whose last run ended there.
-int BallGameOver() {
-    return GameOverCoins(UpgradeGold(), 2);
-}
-int BallLevelUp() {
-    return LevelUpCoins(UpgradeGold(), ExpOfFinishedLevel(LevelConfigManager::instance(), 3));
-}
-int HexGameOver() {
-    return GameOverCoins(UpgradeGold(), 1);
-}
-int BilliardsLevelUp() {
-    return Saturate::ToInt(BilliardsCaster::Prepare().GetLevelUpCoin(2));
-}
-int BilliardsGameOver() {
-    return Saturate::ToInt(BilliardsCaster::Prepare().GameOverCoinOf(2));
-}
+// What the windows show on the save below, before a video and with it, read from the tables: the upgrades at their
+// first rows (golds 24, 5 and 28 in worker_attrlvconfig.json, worker_countlvconfig.json and gold_earninglvconfig.json),
+// a ball run from level 1 to 3, a hexagon game at its first stage and a billiards game at level 2 whose last run ended
+// there.
+/// Its game over at level 3, for the two levels won: 9.
+constexpr int kBallGameOverWithVideo = 18;
+/// At level 2, for the one level won: 4.
+constexpr int kBallGameOverAt2WithVideo = 8;
+/// The level-up to 3, for the exp of level 2 in levelconfig.json, 35: 4.
+constexpr int kBallLevelUpWithVideo = 12;
+/// For the first stage: 4.
+constexpr int kHexGameOverWithVideo = 8;
+/// The level-up to 2, for the exp of level 2 in billiardsplayerlevelconfig.json, 10: 1.
+constexpr int kBilliardsLevelUpWithVideo = 3;
+/// For two levels, counted from 0 since the file keeps no start of an ended run: 8.
+constexpr int kBilliardsGameOverWithVideo = 16;
 
 std::string Promise(std::string_view window, long long coins, int level, bool isPaid = false) {
     return fmt::format(R"({{"window":"{}","coins":{},"level":{},"isPaid":{}}})", window, coins, level, isPaid);
@@ -52,8 +43,7 @@ std::string Stored(std::initializer_list<std::string> promises) {
 struct StoredPromiseCase {
     const char* name;
     std::string stored;
-    /// Reckoned once the game has started.
-    std::function<int()> paid;
+    int paid;
     /// Whether the ball run at its end is handed back, as its game-over window would have done.
     bool endsTheBallRun = false;
     /// Whether it is kept aside, with a warning.
@@ -66,8 +56,8 @@ void PrintTo(const StoredPromiseCase& test, std::ostream* out) {
     *out << test.name;
 }
 
-const auto kNothing = [] { return 0; };
-const auto kSeven = [] { return 7; };
+constexpr int kNothing = 0;
+constexpr int kSeven = 7;
 
 struct StoredPromiseTest : testing::TestWithParam<StoredPromiseCase> {};
 
@@ -80,9 +70,8 @@ TEST_P(StoredPromiseTest, PaysWhatItsWindowCouldHaveShownOnceAndKeepsTheRestAsid
     BallGame game(setup);
     game.WaitUntilLoaded();
     game.Wait(0.5f);
-    ASSERT_GT(UpgradeGold(), 0) << "every reward would be nothing";
 
-    EXPECT_EQ(GameDataMgr::instance().gameData().coin(), kCoinsBefore + GetParam().paid());
+    EXPECT_EQ(GameDataMgr::instance().gameData().coin(), kCoinsBefore + GetParam().paid);
     EXPECT_EQ(Prefs::GetInt("ball_score"), GetParam().endsTheBallRun ? 0 : 5000);
     EXPECT_EQ(BoardIds().empty(), GetParam().endsTheBallRun);
     EXPECT_FALSE(Prefs::HasKey(PromisedRewards::kKey));
@@ -106,17 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredPromiseCase{"ALevelUpAsItsWindowShowedIt", Stored({Promise("BallGameLevelUpUI", 7, 3)}), kSeven, false,
                           false},
         StoredPromiseCase{"TwoBillionCoinsOfAGameOver", Stored({Promise("BallGameOverUI", 2'000'000'000, 3)}),
-                          [] { return kGameOverVideoFactor * BallGameOver(); }, true},
+                          kBallGameOverWithVideo, true},
         StoredPromiseCase{"TwoBillionCoinsOfALevelUp", Stored({Promise("BallGameLevelUpUI", 2'000'000'000, 3)}),
-                          [] { return kLevelUpVideoFactor * BallLevelUp(); }},
+                          kBallLevelUpWithVideo},
         StoredPromiseCase{"TwoBillionCoinsOfAHexagonGameOver", Stored({Promise("HexGameOverUI", 2'000'000'000, 1)}),
-                          [] { return kGameOverVideoFactor * HexGameOver(); }},
+                          kHexGameOverWithVideo},
         StoredPromiseCase{"TwoBillionCoinsOfABilliardsLevelUp",
-                          Stored({Promise("BilliardsGameLevelUpUI", 2'000'000'000, 2)}),
-                          [] { return kLevelUpVideoFactor * BilliardsLevelUp(); }},
+                          Stored({Promise("BilliardsGameLevelUpUI", 2'000'000'000, 2)}), kBilliardsLevelUpWithVideo},
         StoredPromiseCase{"TwoBillionCoinsOfABilliardsGameOver",
-                          Stored({Promise("BilliardsGameOverUI", 2'000'000'000, 2)}),
-                          [] { return kGameOverVideoFactor * BilliardsGameOver(); }},
+                          Stored({Promise("BilliardsGameOverUI", 2'000'000'000, 2)}), kBilliardsGameOverWithVideo},
         StoredPromiseCase{"ALevelUpStoredTwice",
                           Stored({Promise("BallGameLevelUpUI", 7, 3), Promise("BallGameLevelUpUI", 7, 3)}), kSeven},
         StoredPromiseCase{"AGameOverStoredTwice",
@@ -127,7 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
         StoredPromiseCase{"ALevelOf0", Stored({Promise("BallGameLevelUpUI", 7, 0)}), kNothing},
         StoredPromiseCase{"NegativeCoins", Stored({Promise("BallGameOverUI", -5, 3)}), kNothing},
         StoredPromiseCase{"NoCoins", Stored({Promise("BallGameOverUI", 0, 3)}), kNothing},
-        StoredPromiseCase{"AGameOverOfAnEarlierLevel", Stored({Promise("BallGameOverUI", 7, 2)}), kNothing},
+        // Merges go on under the game-over window: the level may have risen since it opened, in the same run.
+        StoredPromiseCase{"AGameOverOfALevelItsRunPassed", Stored({Promise("BallGameOverUI", 7, 2)}), kSeven, true,
+                          false},
+        StoredPromiseCase{"AGameOverOfALevelItsRunPassedWhoseCoinsFlew",
+                          Stored({Promise("BallGameOverUI", 7, 2, true)}), kNothing, true, false},
+        StoredPromiseCase{"TwoBillionCoinsOfAGameOverOfALevelItsRunPassed",
+                          Stored({Promise("BallGameOverUI", 2'000'000'000, 2)}), kBallGameOverAt2WithVideo, true},
+        StoredPromiseCase{"AGameOverOfALevelBelowItsRunsStart",
+                          Stored({Promise("BallGameOverUI", 7, 1)}),
+                          kNothing,
+                          false,
+                          true,
+                          {{"StartLevel", 2}}},
+        StoredPromiseCase{"AHexagonGameOverOfAnEarlierLevel",
+                          Stored({Promise("HexGameOverUI", 7, 1)}),
+                          kNothing,
+                          false,
+                          true,
+                          {{"hex_Scorelevel", 2}}},
         StoredPromiseCase{"ABilliardsGameOverOfAnEarlierRun", Stored({Promise("BilliardsGameOverUI", 7, 1)}), kNothing},
         StoredPromiseCase{"AGameOverOfARunThatWonNoLevel",
                           Stored({Promise("BallGameOverUI", 7, 3)}),

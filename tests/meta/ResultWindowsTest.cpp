@@ -267,6 +267,29 @@ void ExpectANewHexRun(Game& game) {
     EXPECT_FALSE(game.IsOpen(Window::HexClearUI));
 }
 
+/// The run of `RunAtItsEnd`, one merge short of level 4 (the need of level 3 in levelconfig.json is 50).
+BallSetup RunAtItsEndALevelAhead() {
+    BallSetup setup = RunAtItsEnd();
+    setup.prefs["ball_exp"] = 49;
+    return setup;
+}
+
+/// The game-over window of the run, under which a merge still under way lands and raises the level from 3 to 4: the
+/// level-up window opens over the game over.
+void OpenGameOverThenLevelUpUnderIt(Game& game) {
+    OpenClearThenGameOver(game, Window::ClearBallUI);
+    ASSERT_TRUE(game.IsOpen(Window::BallGameOverUI));
+    ASSERT_TRUE(MeetAPairOnTheBoard());
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen(Window::BallGameLevelUpUI); }, 3));
+    EXPECT_EQ(BallSave().level(), 4);
+}
+
+// With the upgrades at their first rows (golds 24, 5 and 28 in worker_attrlvconfig.json, worker_countlvconfig.json and
+// gold_earninglvconfig.json): the level-up to 4 pays 6 (the exp of level 3, 50), the game over of the run from level 1
+// to 3 pays 9.
+constexpr int kLevelUpTo4Coins = 6;
+constexpr int kGameOverAt3Coins = 9;
+
 TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
     const KillAtAReward kills[] = {
         {"the ball game's level-up window", [] { return StartBall(kLevelUpAtOnce); },
@@ -374,6 +397,28 @@ TEST(RewardAcrossAKill, IsPaidOnceInEveryGameWheneverTheKillComes) {
              return coins;
          },
          false, ExpectANewHexRun},
+        // The window's run is its own however far merges under it raised the level.
+        {"a merge raising the level under the ball game-over window",
+         [] { return StartBall(RunAtItsEndALevelAhead()); },
+         [](Game& game) {
+             const int coins = Coins() + kLevelUpTo4Coins + kGameOverAt3Coins;
+             OpenGameOverThenLevelUpUnderIt(game);
+             game.Wait(0.5f);
+             return coins;
+         },
+         true, ExpectANewBallRun},
+        {"the game over's coins flying after the level-up it saw", [] { return StartBall(RunAtItsEndALevelAhead()); },
+         [](Game& game) {
+             const int coins = Coins() + kLevelUpTo4Coins + kGameOverAt3Coins;
+             OpenGameOverThenLevelUpUnderIt(game);
+             game.Play("wait 4.5 \n tap Claim");
+             EXPECT_TRUE(game.WaitUntil([&] { return !game.IsOpen(Window::BallGameLevelUpUI); }));
+             game.Play("tap Claim \n wait 0.3");
+             EXPECT_TRUE(game.IsOpen(Window::BallGameOverUI));
+             EXPECT_EQ(Coins(), coins);
+             return coins;
+         },
+         false, ExpectANewBallRun},
     };
     for (const KillAtAReward& kill : kills) {
         SCOPED_TRACE(kill.moment);

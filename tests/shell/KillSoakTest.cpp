@@ -33,6 +33,7 @@
 #include "games/hex/board/ChessSpawner.h"
 #include "games/hex/ui/HexUI.h"
 #include "meta/results/RewardWindow.h"
+#include "platform/IronSourceSDKMgr.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BallGame.h"
 #include "support/BilliardsGame.h"
@@ -493,7 +494,7 @@ TEST(DISABLED_KillSoak, WhatWasShownAtRestOutlivesAKill) {
 // What a window promises: the coins of a level-up or a game over, and billiards' revive of the run.
 
 /// Enough for some forty kills while a level-up or game-over window of one of the three games is open.
-constexpr int kKillsAtPromises = 100;
+constexpr int kKillsAtPromises = 110;
 
 constexpr WindowAssetName kRewardWindows[] = {
     WindowAssetName::BallGameLevelUpUI, WindowAssetName::BallGameOverUI,         WindowAssetName::HexGameLevelUpUI,
@@ -501,11 +502,15 @@ constexpr WindowAssetName kRewardWindows[] = {
 constexpr WindowAssetName kReviveOffers[] = {WindowAssetName::ClearBallUI, WindowAssetName::HexClearUI,
                                              WindowAssetName::BilliardsClearUI};
 
-const RewardWindow* OpenRewardWindow() {
+/// Those that are open; a merge under a game over may open a level-up over it.
+std::vector<const RewardWindow*> OpenRewardWindows() {
+    std::vector<const RewardWindow*> open;
     for (const WindowAssetName name : kRewardWindows) {
-        if (const auto* window = dynamic_cast<const RewardWindow*>(WindowMgr::instance().Find(name))) return window;
+        if (const auto* window = dynamic_cast<const RewardWindow*>(WindowMgr::instance().Find(name))) {
+            open.push_back(window);
+        }
     }
-    return nullptr;
+    return open;
 }
 
 bool IsGameOverShown() {
@@ -522,22 +527,24 @@ int StoredCoins() {
     return GameDataMgr::instance().gameData().coin();
 }
 
-/// Tells what a promise on screen owes: the reward of the window that is open, until its coins land.
+/// Tells what the promises on screen owe: the rewards of the windows that are open, until their coins land.
 class PromiseWatch {
 public:
     /// Call once after each frame.
     void Update() {
-        const RewardWindow* window = OpenRewardWindow();
-        if (window && !m_wasOpen) m_coinsAtOpen = StoredCoins();
-        m_wasOpen = window != nullptr;
-        m_owed = window && StoredCoins() == m_coinsAtOpen ? std::stoi(window->m_txtRewardCoin->GetText()) : 0;
+        const std::vector<const RewardWindow*> open = OpenRewardWindows();
+        m_owed = 0;
+        for (const RewardWindow* window : open) {
+            if (!window->IsPaid()) m_owed += std::stoi(window->m_txtRewardCoin->GetText());
+        }
+        m_framesOpen = open.empty() ? 0 : m_framesOpen + 1;
     }
-    bool IsWindowOpen() const { return m_wasOpen; }
+    bool IsWindowOpen() const { return m_framesOpen > 0; }
+    int FramesOpen() const { return m_framesOpen; }
     int Owed() const { return m_owed; }
 
 private:
-    bool m_wasOpen = false;
-    int m_coinsAtOpen = 0;
+    int m_framesOpen = 0;
     int m_owed = 0;
 };
 
@@ -620,6 +627,18 @@ std::unique_ptr<Game> BilliardsLastShot() {
     return game;
 }
 
+/// The run of `BallGameOver`, one merge short of level 4 (the need of level 3 in levelconfig.json is 50).
+std::unique_ptr<Game> BallGameOverALevelAhead() {
+    BallSetup setup = RunAtItsEnd();
+    setup.prefs["ball_exp"] = 49;
+    return std::make_unique<BallGame>(setup);
+}
+
+/// A merge still under way lands under the game-over window, raises the level and opens the level-up window over it.
+bool LandAMergeUnderTheWindow(Game& game) {
+    return MeetAPairOnTheBoard() && game.WaitUntil([&] { return game.IsOpen(WindowAssetName::BallGameLevelUpUI); }, 3);
+}
+
 enum class Promise { LevelUp, Revive, GameOver };
 
 struct PromiseRound {
@@ -630,6 +649,8 @@ struct PromiseRound {
     Promise promise;
     /// The kill lands on a frame within this long of the promise's coming, or on the first after it went.
     int longestFrames = 9 * TestApp::kFramesPerSecond;
+    /// What happens under the window once it has come; false when it cannot.
+    bool (*underTheWindow)(Game&) = nullptr;
 };
 
 /// The bot answers the revive offer within seconds, and its video lasts some seconds more.
@@ -646,23 +667,83 @@ const PromiseRound kPromiseRounds[] = {
     {"billiards level-up", MainGameTypeDefine::e_Billiard, BilliardsLevelUp, Promise::LevelUp},
     {"billiards revive", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::Revive, kLongestReviveFrames},
     {"billiards game over", MainGameTypeDefine::e_Billiard, BilliardsLastShot, Promise::GameOver},
+    {"ball game over, a level-up under it", MainGameTypeDefine::e_Ball2048, BallGameOverALevelAhead, Promise::GameOver,
+     9 * TestApp::kFramesPerSecond, LandAMergeUnderTheWindow},
 };
 
-/// Comes to the round's promise, lets the bot answer it, and holds still on a random frame until it is killed. Sends
-/// what is owed and shown after every frame.
-[[noreturn]] void PlayUntilKilledAtAPromise(const PromiseRound& round, int seed, int report) {
+/// Where a kill at a promise falls: on a random frame, or at a moment that the game's state shows.
+enum class Moment {
+    AnyFrame,
+    /// A window has shown its coins for a while, and they are not paid.
+    Unpaid,
+    DuringAVideo,
+    /// The coins of every open window are paid and on their way to the counter.
+    CoinsFlying,
+    ReviveOffer,
+};
+
+struct KillPlan {
+    Moment moment = Moment::AnyFrame;
+    /// Of the bot's choices, and of the kill frame and focus for `AnyFrame`.
+    int seed = 1;
+    /// A phone put away first tells the game it lost focus.
+    bool losesFocus = false;
+};
+
+/// Long enough for a window to have come in and settled, not for a player to have answered it.
+constexpr int kFramesBeforeAnAnswer = TestApp::kFramesPerSecond;
+
+bool IsAt(Moment moment, Game& game, const PromiseWatch& watch) {
+    switch (moment) {
+        case Moment::Unpaid: return watch.FramesOpen() >= kFramesBeforeAnAnswer && watch.Owed() > 0;
+        case Moment::DuringAVideo: return game.App().IsPaused();
+        case Moment::CoinsFlying: return watch.IsWindowOpen() && watch.Owed() == 0;
+        case Moment::ReviveOffer: return IsReviveOffered();
+        default: return false;
+    }
+}
+
+/// Taps what leads to the moment, as a player would, and goes on until the kill.
+[[noreturn]] void GoTo(Moment moment, Game& game) {
+    const auto tapWhen = [&](std::string_view button, const std::function<bool()>& isReady) {
+        game.WaitUntil([&] { return game.CanTap(button) && isReady(); }, 10);
+        game.Tap(button);
+    };
+    for (;;) {
+        // A video that the network has not loaded yet would pay the plain reward at once.
+        if (moment == Moment::DuringAVideo) {
+            tapWhen("ClaimVideo", [] { return IronSourceSDKMgr::instance().isRewardedVideoAvailable(); });
+        }
+        // Each open window in turn, the top one first.
+        if (moment == Moment::CoinsFlying) tapWhen("Claim", [] { return true; });
+        game.Wait(1);
+    }
+}
+
+/// Comes to the round's promise and holds still, until it is killed, on the frame that the plan chooses: a random one,
+/// while the bot answers the windows, or the first at the plan's moment. Sends what is owed and shown after every
+/// frame.
+[[noreturn]] void PlayUntilKilledAtAPromise(const PromiseRound& round, const KillPlan& plan, int report) {
     const std::unique_ptr<Game> game = round.start();
-    game->dice = RandomSource(seed);
-    const bool isOffered = game->WaitUntil([&] { return OpenRewardWindow() || IsReviveOffered(); }, 15);
+    game->dice = RandomSource(plan.seed);
+    const bool isOffered = game->WaitUntil([&] { return !OpenRewardWindows().empty() || IsReviveOffered(); }, 15);
     if (isOffered && round.promise == Promise::GameOver) {
-        game->WaitUntil([&] { return game->CanTap("Decline"); }, 10);
-        game->Tap("Decline");
-        game->WaitUntil([] { return OpenRewardWindow() != nullptr; }, 10);
+        // A tap while the button still grows in may miss it.
+        game->WaitUntil(
+            [&] {
+                if (IsReviveOffered() && game->CanTap("Decline")) game->Tap("Decline");
+                return !OpenRewardWindows().empty();
+            },
+            10);
+    }
+    if (round.underTheWindow && !round.underTheWindow(*game)) {
+        std::cerr << round.name << ": what happens under the window did not\n";
+        _exit(EXIT_FAILURE);
     }
     PromiseWatch watch;
-    const int killFrame = game->dice.Int(0, round.longestFrames);
-    // A phone put away first tells the game it lost focus.
-    const bool losesFocus = game->dice.Int(0, 3) == 0;
+    const bool isAnyFrame = plan.moment == Moment::AnyFrame;
+    const int killFrame = isAnyFrame ? game->dice.Int(0, round.longestFrames) : 0;
+    const bool losesFocus = isAnyFrame ? game->dice.Int(0, 3) == 0 : plan.losesFocus;
     bool hasLostFocus = false;
     int frame = 0;
     bool wasOnScreen = false;
@@ -677,14 +758,18 @@ const PromiseRound kPromiseRounds[] = {
         line["over"] = IsGameOverShown() ? "yes" : "no";
         const bool isOver = wasOnScreen && !isOnScreen;
         wasOnScreen = isOnScreen;
-        if (++frame >= killFrame || isOver) {
+        const bool isDue = isAnyFrame ? ++frame >= killFrame || isOver : IsAt(plan.moment, *game, watch);
+        if (isDue) {
             if (losesFocus && !std::exchange(hasLostFocus, true)) return game->App().SetFocus(false);
             Send(report, std::string(kHeld) + Line(line));
             for (;;) pause();
         }
         Send(report, Line(line));
     };
-    for (;;) RunBot(*game, 60);
+    if (isAnyFrame) {
+        for (;;) RunBot(*game, 60);
+    }
+    GoTo(plan.moment, *game);
 }
 
 /// Claims a reward window that the start shows again, plainly, and waits for the coins to land. A run that was over
@@ -695,9 +780,9 @@ void SettleAfterRestart(Game& game, bool declinesRevive) {
     game.WaitUntil(
         [&] {
             if (declinesRevive && IsReviveOffered() && game.CanTap("Decline")) game.Tap("Decline");
-            if (OpenRewardWindow() && game.CanTap("Claim")) game.Tap("Claim");
-            const bool isQuiet =
-                !OpenRewardWindow() && !(declinesRevive && IsReviveOffered()) && StoredCoins() == coins;
+            const bool isRewardOpen = !OpenRewardWindows().empty();
+            if (isRewardOpen && game.CanTap("Claim")) game.Tap("Claim");
+            const bool isQuiet = !isRewardOpen && !(declinesRevive && IsReviveOffered()) && StoredCoins() == coins;
             coins = StoredCoins();
             quietFrames = isQuiet ? quietFrames + 1 : 0;
             return quietFrames >= kRestFrames;
@@ -714,16 +799,16 @@ struct PromiseKill {
     bool isRewardCut = false;
 };
 
-/// Brings a game to the promise of `kind`, kills it on a frame that `seed` chooses and starts it again on what the kill
-/// left: the coins shown and owed are there, paid once, and since the kill damaged nothing, nothing warns or is kept
-/// aside as damaged.
-std::optional<PromiseKill> KillAtAPromise(const PromiseRound& kind, int seed) {
+/// Brings a game to the promise of `kind`, kills it where `plan` says and starts it again on what the kill left: the
+/// coins shown and owed are there, paid once, and since the kill damaged nothing, nothing warns or is kept aside as
+/// damaged.
+std::optional<PromiseKill> KillAtAPromise(const PromiseRound& kind, const KillPlan& plan) {
     int report[2];
     if (pipe(report) != 0) return ADD_FAILURE() << "no pipe", std::nullopt;
     const pid_t child = fork();
     if (child == 0) {
         close(report[0]);
-        PlayUntilKilledAtAPromise(kind, seed, report[1]);
+        PlayUntilKilledAtAPromise(kind, plan, report[1]);
     }
     close(report[1]);
     const auto reported = LastReport(report[0], std::chrono::seconds(120), child);
@@ -770,7 +855,7 @@ TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
     for (int round = 0; round < kKillsAtPromises; ++round) {
         const PromiseRound& kind = kPromiseRounds[round % std::size(kPromiseRounds)];
         SCOPED_TRACE(fmt::format("round {}, {}", round, kind.name));
-        const std::optional<PromiseKill> kill = KillAtAPromise(kind, round + 1);
+        const std::optional<PromiseKill> kill = KillAtAPromise(kind, {.seed = round + 1});
         ASSERT_TRUE(kill);
         ++moments[fmt::format("{}, killed {}", kind.name, kill->moment)];
         revivesCut += kill->isReviveCut;
@@ -782,36 +867,42 @@ TEST(DISABLED_KillSoak, AWindowsPromiseIsKeptOnceWhateverTheKill) {
     EXPECT_GE(rewardsCut, 40) << "kills while a level-up or game-over window is open";
 }
 
-/// A kill at a promise of each kind, on seeds that land it where one warned of damage that was not there, paid twice
-/// or paid nothing.
+/// A kill at a promise of each kind, at the moments where one warned of damage that was not there, paid twice or paid
+/// nothing.
 struct ShortRound {
     std::string_view kind;
-    int seed;
-    std::string_view moment;
+    Moment moment;
+    bool losesFocus = false;
+    /// As the kill tells it.
+    std::string_view told;
 };
 
 const ShortRound kShortRounds[] = {
-    {"ball level-up", 1, "at a reward window, unpaid"},
-    {"ball level-up", 5, "during a video"},
-    {"ball game over", 5, "at a reward window, unpaid"},
-    {"ball game over", 7, "at a reward window, paid, the focus lost"},
-    {"hexagon level-up", 1, "at a reward window, unpaid"},
-    {"hexagon game over", 1, "at a reward window, unpaid"},
-    {"hexagon game over", 4, "at a reward window, paid"},
-    {"billiards level-up", 1, "at a reward window, unpaid"},
-    {"billiards revive", 1, "at the revive offer"},
-    {"billiards revive", 7, "at a reward window, paid, the focus lost"},
-    {"billiards game over", 1, "at a reward window, paid"},
-    {"billiards game over", 5, "during a video"},
+    {"ball level-up", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"ball level-up", Moment::DuringAVideo, false, "during a video"},
+    {"ball game over", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"ball game over", Moment::CoinsFlying, true, "at a reward window, paid, the focus lost"},
+    {"ball game over, a level-up under it", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"ball game over, a level-up under it", Moment::CoinsFlying, false, "at a reward window, paid"},
+    {"hexagon level-up", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"hexagon game over", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"hexagon game over", Moment::CoinsFlying, false, "at a reward window, paid"},
+    {"billiards level-up", Moment::Unpaid, false, "at a reward window, unpaid"},
+    {"billiards revive", Moment::ReviveOffer, false, "at the revive offer"},
+    {"billiards game over", Moment::CoinsFlying, true, "at a reward window, paid, the focus lost"},
+    {"billiards game over", Moment::CoinsFlying, false, "at a reward window, paid"},
+    {"billiards game over", Moment::DuringAVideo, false, "during a video"},
 };
 
 TEST(KillAtAPromise, IsKeptOnceAndAStartAfterItWarnsOfNothing) {
-    for (const auto& [kind, seed, moment] : kShortRounds) {
-        SCOPED_TRACE(fmt::format("{}, seed {}", kind, seed));
+    for (const auto& [kind, moment, losesFocus, told] : kShortRounds) {
+        SCOPED_TRACE(fmt::format("{}, killed {}", kind, told));
         const std::optional<PromiseKill> kill =
-            KillAtAPromise(*std::ranges::find(kPromiseRounds, kind, &PromiseRound::name), seed);
+            KillAtAPromise(*std::ranges::find(kPromiseRounds, kind, &PromiseRound::name),
+                           {.moment = moment, .losesFocus = losesFocus});
         ASSERT_TRUE(kill);
-        EXPECT_EQ(kill->moment, moment) << "the play has changed: choose a seed that kills there again";
+        EXPECT_EQ(kill->moment, told);
+        EXPECT_TRUE(kill->isRewardCut || kill->isReviveCut) << "the kill fell after the window";
     }
 }
 

@@ -72,6 +72,17 @@ std::vector<Ball*> BoardBalls() {
     return balls;
 }
 
+bool MeetAPairOnTheBoard() {
+    std::vector<Ball*> balls = BoardBalls();
+    std::erase_if(balls, [](const Ball* ball) { return ball->mergingFlag() || ball->IsSpecial(); });
+    std::ranges::stable_sort(balls, {}, &Ball::id);
+    const auto pair = std::ranges::adjacent_find(balls, {}, &Ball::id);
+    if (pair == balls.end()) return false;
+    Ball& mover = **std::next(pair);
+    mover.Object().SetPosition((*pair)->Object().Position() + Vec3(0, 0.05f, 0));
+    return true;
+}
+
 std::vector<int> BoardIds() {
     std::vector<int> ids;
     for (const Ball* ball : BoardBalls()) ids.push_back(ball->id());

@@ -45,6 +45,9 @@ BallSetup RunAtItsEnd();
 /// Live balls, in the order they came onto the board.
 std::vector<Ball*> BoardBalls();
 std::vector<int> BoardIds();
+/// Puts a ball of the board onto another of its number, as one still rolling would meet it, so that the two merge;
+/// the lowest number that has a pair. False when no two balls of the board can merge.
+bool MeetAPairOnTheBoard();
 
 class BallGame : public Game {
 public:

@@ -377,7 +377,7 @@ void BallGameMgr::ReplayGame(bool isBackHome) {
     m_revive.Cancel();
     m_planeCtr->Reset();
     _EmptyTube();
-    BallGamDataMgr::instance().EndRun();
+    BallGamDataMgr::instance().EndRunAndBeginTheNext();
     Tube().InitLockBall();
     if (isBackHome || m_isGamePause) return;
     SpawnNewBall();

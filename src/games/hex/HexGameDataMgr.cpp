@@ -103,11 +103,11 @@ void HexGameDataMgr::_LoadRecord() {
         m_record = {};
         m_record = FromJsonText<HexRecord>(text);
     });
-    StoredCheck check = CheckRecord();
+    StoredCheck check = MakeBoardCheck();
     if (m_record.Round) CheckRound(*m_record.Round, m_record.HexInfoRecords, check);
 }
 
-StoredCheck HexGameDataMgr::CheckRecord() {
+StoredCheck HexGameDataMgr::MakeBoardCheck() {
     return StoredCheck::OfPref(kBoardKey);
 }
 

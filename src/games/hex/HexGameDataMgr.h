@@ -85,9 +85,9 @@ public:
     /// Stores the board, and with it the round under way, if there is one.
     void RefreshHexRecord(const std::map<int, HexInfo>& board, std::optional<HexRoundRecord> round = {});
     const HexRecord& Record() const { return m_record; }
-    /// Checks what the stored board holds: the first fault keeps it aside as it was found, before one with less in it
-    /// replaces it.
-    static StoredCheck CheckRecord();
+    /// Makes the check of what the stored board holds: its first fault keeps the board aside as it was found, before
+    /// one with less in it replaces it.
+    static StoredCheck MakeBoardCheck();
     float ExpAmount() const;
 
     int Score() const { return m_score.Get(); }

@@ -86,8 +86,9 @@ std::string Fault(const StoredPromise& promise, const ResultRules* rules, Window
     if (promise.coins <= 0) return "no window promises fewer than 1 coin";
     if (promise.level < 1) return "levels count from 1";
     if (promise.level > rules->HighestPromisedLevel()) return fmt::format("its game is at level {}", rules->Level());
-    if (ResultRules::IsGameOver(window) && promise.level < rules->LowestGameOverLevel()) {
-        return fmt::format("its game's run is at level {}", rules->LowestGameOverLevel());
+    if (const ResultRules::RunLevels run = rules->RecordedRun();
+        ResultRules::IsGameOver(window) && !run.Holds(promise.level)) {
+        return fmt::format("it is not of its game's run, from level {} to {}", run.start, run.reached);
     }
     if (MostShown(*rules, window, promise.level) <= 0) return "its window shows no coins at that level";
     const auto isSame = [&](const CheckedPromise& other) {

@@ -46,12 +46,14 @@ public:
     int MostGameOverReward(int level) const override {
         return GameOverCoins(UpgradeGold(), level - BallSave().startLevel());
     }
+    /// Merges go on under the game-over window, and may raise the level after it opened.
+    RunLevels RecordedRun() const override { return {BallSave().startLevel(), Level()}; }
 
     void EndRun(bool isBackHome) override {
         BallGameMgr::instance().ReplayGame(isBackHome);
         if (isBackHome) BallGameMgr::instance().Exit();
     }
-    void EndRunInRecord() override { BallGamDataMgr::instance().EndRun(); }
+    void EndRunInRecord() override { BallGamDataMgr::instance().EndRunAndBeginTheNext(); }
 };
 
 class HexResults final : public ResultRules {
@@ -80,6 +82,8 @@ public:
     int GameOverReward() const override { return GameOverCoins(UpgradeGold(), m_data.GameLevel()); }
     /// The stage pays, whatever the score level.
     int MostGameOverReward(int /*level*/) const override { return GameOverReward(); }
+    // The recorded run is the score level alone: the record keeps no level that a run started at, and needs none, since
+    // the game-over window opens only once a move finds the board full, with no merge under way to raise the level.
     void EndRun(bool isBackHome) override {
         HexGameEventMgr::instance().FireEvent(HexGameEventType::HexGameOver, {isBackHome});
     }
@@ -118,11 +122,11 @@ public:
     void EndRun(bool isBackHome) override {
         if (BilliardsMgr* game = BilliardsMgr::Running()) game->EndRun(isBackHome);
     }
+    /// From the level that the last run ended at: until the run has ended in the file, that is an earlier run's.
+    RunLevels RecordedRun() const override { return {m_caster.lastPlayerlv, HighestPromisedLevel()}; }
     /// The run ends in the record behind the window, a step after the promise is stored, and records its level as the
     /// last run's: a start finds it ended, and has nothing to end itself.
     bool IsGameOverOwed(int level) const override { return m_caster.lastPlayerlv == level; }
-    /// Until the run has ended in the file, the last run's level is an earlier one's.
-    int LowestGameOverLevel() const override { return m_caster.lastPlayerlv; }
 
 private:
     BilliardsCaster& m_caster = BilliardsCaster::Prepare();

@@ -47,15 +47,25 @@ public:
     virtual void EndRun(bool isBackHome) = 0;
 
     static bool IsGameOver(WindowAssetName window);
-    // The levels that a window of the game can have opened at, as far as its record tells at a start. The ball and
-    // hexagon games keep a run at its end until its game-over window hands it back, at the level it opened at.
+
+    /// The levels of a run: the one it started at, and the highest it has reached.
+    struct RunLevels {
+        int start = 1;
+        int reached = 1;
+
+        bool Holds(int level) const { return start <= level && level <= reached; }
+    };
+
+    /// The highest level that a window of the game can have opened at, as far as its record tells at a start.
     virtual int HighestPromisedLevel() const { return Level(); }
-    virtual int LowestGameOverLevel() const { return Level(); }
-    // At a start, for a reward promised by a window that opened at `level`: owed when the game's own record holds the
-    // moment when the window opened, so that nothing brings the window back. A game over is owed only to the run at
-    // its level, the one it was made for.
+    /// The run that the game's record holds at a start. A game over is owed to that run alone: its window opened at
+    /// one of the run's levels, however far merges under the window have raised the level since. The ball and hexagon
+    /// games keep a run at its end until its game-over window hands it back.
+    virtual RunLevels RecordedRun() const { return {Level(), Level()}; }
+    // At a start, for a reward promised by a window that opened at `level` (a game over, in the recorded run): owed
+    // when the game's own record holds the moment when the window opened, so that nothing brings the window back.
     virtual bool IsLevelUpOwed(int level) const { return Level() >= level; }
-    virtual bool IsGameOverOwed(int level) const { return Level() == level; }
+    virtual bool IsGameOverOwed(int /*level*/) const { return true; }
     /// Hands back, in the game's record alone, a run whose game-over window can no longer do so.
     virtual void EndRunInRecord() {}
 

@@ -19,6 +19,8 @@ public:
     using BaseWindow::BaseWindow;
 
     void Init(WindowAssetName name, const Args& param) override;
+    /// Whether its coins have been paid.
+    bool IsPaid() const { return m_isPaid; }
 
     Wired<SceneObject> m_imgCoin;
     Wired<Text> m_txtTotalCoin;

@@ -147,7 +147,7 @@ void BallGamDataMgr::ReplayGame() {
     m_ballBiData.m_startTime = m_ballBiData.m_startLevelTime = Time::Now();
 }
 
-void BallGamDataMgr::EndRun() {
+void BallGamDataMgr::EndRunAndBeginTheNext() {
     OnBallGameFailed();
     ReplayGame();
 }

@@ -70,7 +70,7 @@ public:
     void ReplayGame();
     /// Ends the run in the record alone, and begins the next: the game's own new run and a start that pays the run's
     /// game over both come through here, so both leave the same record.
-    void EndRun();
+    void EndRunAndBeginTheNext();
     // Each answers whether a plane is to be placed now.
     bool UpdateNormalPlaneData();
     bool UpdateWarningPlaneData();

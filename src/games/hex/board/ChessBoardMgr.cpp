@@ -130,7 +130,7 @@ void ChessBoardMgr::_CreateCell(const LayerHex& layout) {
 void ChessBoardMgr::CreateChessFromRecord() {
     HexGameDataMgr& data = HexGameDataMgr::instance();
     int highest = data.CurrentMaxComLv();
-    StoredCheck check = HexGameDataMgr::CheckRecord();
+    StoredCheck check = HexGameDataMgr::MakeBoardCheck();
     for (const auto [id, level] : data.Record().HexInfoRecords) {
         if (!_IsEmptyCell(id) || !HexballConfigManager::instance().GetConfig(level)) {
             check.Reject(fmt::format("skipped the stored piece of level {} on cell {}", level, id));
