@@ -39,7 +39,7 @@ void AddHand(SceneObject& card, bool taps) {
 
 // Nothing here blocks the pointer: the press that closes the guide is already the player's first move.
 void BuildGuide(SceneObject& root) {
-    auto& window = kit::FullScreen(root).Add<GuideUI>(WindowType::Popup);
+    auto& window = kit::DesignColumn(root).Add<GuideUI>(WindowType::Popup);
     SceneObject& ball = SumCard(root, "Card", "Drag to aim, then let go!");
     AddHand(ball, false);
     window.m_ballCard = ball;
