@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Control.h"
@@ -19,7 +20,10 @@
 #include "meta/wheel/WheelFortuneData.h"
 #include "meta/wheel/WheelFortuneMgr.h"
 #include "shell/Game2048MenuUI.h"
+#include "shell/widgets/TipUIItem.h"
+#include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/WindowMgr.h"
+#include "support/BallGame.h"
 #include "support/BilliardsGame.h"
 #include "support/BuildingGame.h"
 #include "support/HexGame.h"
@@ -317,6 +321,56 @@ TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres
         }
         EXPECT_EQ(game->Errors(), "");
     }
+}
+
+/// What of the window on top the tips on show cover: its buttons and its texts, but for a shade over all of it.
+std::vector<std::string> UnderTips() {
+    std::vector<std::string> faults;
+    const BaseWindow& top = *WindowMgr::instance().OpenWindows().back();
+    const Rect whole = Intersection(top.Object().Get<UIRect>()->ScreenBounds(), Screen::Area());
+    for (const TipUIItem* line : TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>()) {
+        const Rect band = line->m_imgBg->GetRect().ScreenBounds();
+        const auto check = [&](const UIRect& rect, std::string_view what) {
+            const Rect bounds = Intersection(rect.ScreenBounds(), whole);
+            if (bounds != whole && !Intersection(band, bounds).IsEmpty()) {
+                faults.push_back(fmt::format("\"{}\" covers {}", line->text(), what));
+            }
+        };
+        for (const Control* control : top.Object().GetAllInChildren<Control>()) {
+            if (control->IsRunning() && control->IsInteractable()) check(control->GetRect(), control->Object().Path());
+        }
+        for (const Text* text : top.Object().GetAllInChildren<Text>()) {
+            if (text->IsRunning() && !text->PlainText().empty()) check(text->GetRect(), text->PlainText());
+        }
+    }
+    return faults;
+}
+
+TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop) {
+    const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":2,"level":2,"isPaid":false}]})";
+    BallGame game({.texts = {{"PromisedRewards", promise}}, .prefs = {{"ball_level", 2}}, .screen = GetParam()});
+    ASSERT_TRUE(game.Shows("+2 coins: a reward you had not claimed"));
+    ASSERT_TRUE(game.IsOpen(GuideUI));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the first guide";
+    WindowMgr::instance().CloseAllNamed(GuideUI);
+    game.Wait(3);
+
+    game.Tap("Menu");
+    game.Wait(1);
+    TipUIMgr::instance().SetTipText("Unlock at 2048ball level3");
+    game.Wait(0.5f);
+    TestApp::KeepPicture(fmt::format("tip-menu-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the side menu";
+    game.Tap("MenuClose");
+    game.Wait(3);
+
+    WindowMgr::instance().OpenUI(ClearBallUI);
+    game.Wait(kLastButtonSeconds);
+    TipUIMgr::instance().SetTipText("The video is not ready, please try again later...");
+    game.Wait(0.5f);
+    TestApp::KeepPicture(fmt::format("tip-clear-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over a result window";
+    EXPECT_EQ(game.Errors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EveryWindowShapeTest,
