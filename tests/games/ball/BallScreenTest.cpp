@@ -66,8 +66,10 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
         designZ = CameraZ();
     }
     ASSERT_NE(designZ, -29);
-    for (const Shape shape : {Shape{{720, 1280}, false}, Shape{{720, 1080}, false}, Shape{{1080, 2160}, false},
-                              Shape{{1080, 2340}, true}}) {
+    for (const Shape shape :
+         {Shape{{720, 1280}, false}, Shape{{720, 1080}, false}, Shape{{1080, 2160}, false}, Shape{{1080, 2340}, true},
+          Shape{{720, 1600}, true}, Shape{{1080, 2400}, true}, Shape{{1440, 3200}, true}, Shape{{1080, 1080}, false},
+          Shape{{720, 960}, false}, Shape{{720, 900}, false}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.size.x, shape.size.y));
         BallGame game({.screen = shape.size});
         game.Wait(1);
@@ -87,6 +89,9 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
         for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
             const Rect rect = button->GetRect().ScreenBounds();
             EXPECT_TRUE(Holds(bar, rect)) << button->Object().Name() << " on the tube's bar, on the screen";
+            for (const Text* caption : button->Object().GetAllInChildren<Text>()) {
+                EXPECT_TRUE(Holds(bar, caption->GetRect().ScreenBounds())) << caption->PlainText() << " on the bar";
+            }
             EXPECT_LT(rect.max.y, floor) << button->Object().Name() << " beneath the tube";
             EXPECT_TRUE(Intersection(rect, goal).IsEmpty()) << button->Object().Name() << " beside the goal";
             lowest = std::min(lowest, rect.min.y);

@@ -127,12 +127,21 @@ void BallUI::_PlaceItemRow() {
     const auto onScreen = [&](Vec2 point) { return screen.ScreenToLocal(point) - screen.LocalRect().min; };
     const UIRect& wild = m_wildBall.button->GetRect();
     const float goalHeight = onScreen(Vec2(camera.WorldToScreen(tube.m_lockBallRoot->Position()))).y;
-    const float lift =
+    float lift =
         goalHeight - wild.AnchoredPosition().y > wild.Size().y / 2 ? 0 : goalHeight - wild.AnchoredPosition().y;
 
     const std::optional<Rect> bar = ScreenRectOf(*tube.m_bgRoot);
     const float barEnd = bar ? onScreen(bar->min).x : 0;
     const float inward = std::max(0.0f, barEnd + wild.Size().x / 2 + kItemBarMargin - wild.AnchoredPosition().x);
+    // Nor do their captions hang over the bar's lower edge, which a tall screen shows above its own.
+    float lowest = std::numeric_limits<float>::max();
+    for (const Button* button : {m_wildBall.button.Get(), m_autoMerge.button.Get()}) {
+        lowest = std::min(lowest, button->GetRect().ScreenBounds().min.y);
+        for (const Text* caption : button->Object().GetAllInChildren<Text>()) {
+            lowest = std::min(lowest, caption->GetRect().ScreenBounds().min.y);
+        }
+    }
+    if (bar) lift = std::max(lift, (bar->min.y - lowest) / PixelsPerUnit() + kItemBarMargin);
 
     const auto move = [&](UIRect& rect, float side) {
         rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(side * inward, lift));
