@@ -58,7 +58,8 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
-// The tube's size in the world stays; the camera and the item buttons make the most of each screen.
+// The tube's size in the world stays; the camera and the item buttons make the most of each screen, the buttons in one
+// row with the goal.
 TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) {
     float designZ = 0;
     {
@@ -85,7 +86,6 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
         const Rect bar = Intersection(ScreenRectOf(*tube.m_bgRoot), screen);
         const Rect goal = ScreenRectOf(*tube.m_lockBallRoot);
         const float floor = camera.WorldToScreen(tube.m_ballRoot->Position()).y;
-        float lowest = floor;
         for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
             const Rect rect = button->GetRect().ScreenBounds();
             EXPECT_TRUE(Holds(bar, rect)) << button->Object().Name() << " on the tube's bar, on the screen";
@@ -94,9 +94,10 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
             }
             EXPECT_LT(rect.max.y, floor) << button->Object().Name() << " beneath the tube";
             EXPECT_TRUE(Intersection(rect, goal).IsEmpty()) << button->Object().Name() << " beside the goal";
-            lowest = std::min(lowest, rect.min.y);
+            // A tall screen shows more floor: none of it is left bare between the goal and the buttons.
+            EXPECT_TRUE(rect.min.y < goal.max.y && goal.min.y < rect.max.y)
+                << button->Object().Name() << " level with the goal";
         }
-        EXPECT_LT(lowest, static_cast<float>(shape.size.y) / 10) << "no bare wood below the buttons";
         EXPECT_EQ(game.Errors(), "");
     }
 }

@@ -87,19 +87,23 @@ void BallUI::AdapterScreen() {
     _KeepTipsClear();
 }
 
-/// Where the pictures under `root` stand on the screen, or none when it shows none.
-std::optional<Rect> BallUI::ScreenRectOf(const SceneObject& root) {
-    const Camera& camera = *Camera::Main();
-    std::optional<Rect> seen;
+std::optional<Bounds> BallUI::WorldBoundsOf(const SceneObject& root) {
+    Bounds seen;
     for (const Renderer* picture : root.GetAllInChildren<Renderer>()) {
-        const std::optional<Bounds> bounds = picture->WorldBounds();
-        if (!bounds) continue;
-        for (const Vec3 corner : {bounds->min, bounds->max}) {
-            const Vec2 point(camera.WorldToScreen(corner));
-            seen = seen ? Rect{glm::min(seen->min, point), glm::max(seen->max, point)} : Rect{point, point};
+        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
+            seen.Include(bounds->min);
+            seen.Include(bounds->max);
         }
     }
-    return seen;
+    return seen.IsEmpty() ? std::nullopt : std::optional(seen);
+}
+
+std::optional<Rect> BallUI::ScreenRectOf(const SceneObject& root) {
+    const std::optional<Bounds> bounds = WorldBoundsOf(root);
+    if (!bounds) return std::nullopt;
+    const Camera& camera = *Camera::Main();
+    const Vec2 low(camera.WorldToScreen(bounds->min)), high(camera.WorldToScreen(bounds->max));
+    return Rect{glm::min(low, high), glm::max(low, high)};
 }
 
 float BallUI::PixelsPerUnit() const {
@@ -116,9 +120,9 @@ void BallUI::_KeepTipsClear() {
     TipUIMgr::instance().KeepClearBelow(*this, top + kTipClearance * PixelsPerUnit());
 }
 
-// The item buttons stand on the bar beneath the tube, low in its corners where their template puts them. Where the
-// goal between them stands about as low, they line up with it. Where the tube is narrower than the screen, they stay
-// on the bar.
+// The item buttons stand on the bar beneath the tube, in one row with the goal between them, so that a tall screen,
+// which shows more of the floor, leaves no bare wood between them. Where the tube is narrower than the screen, they
+// stay on the bar.
 void BallUI::_PlaceItemRow() {
     const Camera& camera = *Camera::Main();
     const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
@@ -127,8 +131,7 @@ void BallUI::_PlaceItemRow() {
     const auto onScreen = [&](Vec2 point) { return screen.ScreenToLocal(point) - screen.LocalRect().min; };
     const UIRect& wild = m_wildBall.button->GetRect();
     const float goalHeight = onScreen(Vec2(camera.WorldToScreen(tube.m_lockBallRoot->Position()))).y;
-    float lift =
-        goalHeight - wild.AnchoredPosition().y > wild.Size().y / 2 ? 0 : goalHeight - wild.AnchoredPosition().y;
+    float lift = goalHeight - wild.AnchoredPosition().y;
 
     const std::optional<Rect> bar = ScreenRectOf(*tube.m_bgRoot);
     const float barEnd = bar ? onScreen(bar->min).x : 0;
