@@ -11,6 +11,7 @@
 
 namespace yard {
 
+struct Bounds;
 class Painter;
 
 /// What a camera draws on.
@@ -58,6 +59,8 @@ public:
     Vec3 ScreenToWorld(Vec3 point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
+    /// The upright rectangle on the screen around the box's corners.
+    Rect ScreenRectOf(const Bounds& box) const;
 
     bool isMain = false;
     bool isOrthographic = false;

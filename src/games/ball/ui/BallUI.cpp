@@ -87,23 +87,9 @@ void BallUI::AdapterScreen() {
     _KeepTipsClear();
 }
 
-std::optional<Bounds> BallUI::WorldBoundsOf(const SceneObject& root) {
-    Bounds seen;
-    for (const Renderer* picture : root.GetAllInChildren<Renderer>()) {
-        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
-            seen.Include(bounds->min);
-            seen.Include(bounds->max);
-        }
-    }
-    return seen.IsEmpty() ? std::nullopt : std::optional(seen);
-}
-
 std::optional<Rect> BallUI::ScreenRectOf(const SceneObject& root) {
     const std::optional<Bounds> bounds = WorldBoundsOf(root);
-    if (!bounds) return std::nullopt;
-    const Camera& camera = *Camera::Main();
-    const Vec2 low(camera.WorldToScreen(bounds->min)), high(camera.WorldToScreen(bounds->max));
-    return Rect{glm::min(low, high), glm::max(low, high)};
+    return bounds ? std::optional(Camera::Main()->ScreenRectOf(*bounds)) : std::nullopt;
 }
 
 float BallUI::PixelsPerUnit() const {

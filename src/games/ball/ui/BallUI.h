@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "engine/render/Bounds.h"
 #include "shell/windows/BaseWindow.h"
 
 namespace yard {
@@ -49,8 +48,7 @@ public:
     void PlayWildBallAd();
     void AdapterScreen();
 
-    /// Where the pictures of the scene under `root` stand, in the world and on the screen; none when it shows none.
-    static std::optional<Bounds> WorldBoundsOf(const SceneObject& root);
+    /// Where the pictures of the scene under `root` stand on the screen; none when it shows none.
     static std::optional<Rect> ScreenRectOf(const SceneObject& root);
     /// Screen pixels to one unit of this screen, which a screen wider than the design shows smaller.
     float PixelsPerUnit() const;
