@@ -213,11 +213,12 @@ constexpr float kLastButtonSeconds = 3;
 
 /// The phones of today from 20:9 to the square, and the shapes of tablets between.
 struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
-    /// Out of sight on purpose: a side menu that has slid away, and the spot of a guide opened without the piece that
-    /// it follows.
-    static bool IsPutAway(const SceneObject& object) {
-        const Game2048MenuUI* menu = object.GetInParents<Game2048MenuUI>();
-        return (menu && !menu->IsOpen()) || object.Name() == "GuideTap";
+    /// Out of sight on purpose: a side menu that waits wholly off the screen, and the spot of a guide opened without
+    /// the piece that it follows.
+    static bool IsPutAway(const Widget& part) {
+        const Game2048MenuUI* menu = part.Object().GetInParents<Game2048MenuUI>();
+        const bool isAway = Intersection(part.GetRect().ScreenBounds(), Screen::Area()).IsEmpty();
+        return (menu && !menu->IsOpen() && isAway) || part.Object().Name() == "GuideTap";
     }
 
     /// What of `window` is cut off by an edge of the screen, or cannot be tapped at its centre.
@@ -229,7 +230,7 @@ struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
         for (const Text* text : window.Object().GetAllInChildren<Text>()) {
             // What a scrolling view holds may run past it.
             if (!text->IsRunning() || text->Object().GetInParents<ClipRect>() || text->PlainText().empty() ||
-                IsPutAway(text->Object())) {
+                IsPutAway(*text)) {
                 continue;
             }
             if (!isOn(text->GetRect().ScreenBounds())) {
@@ -247,7 +248,7 @@ struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
             const bool isCard = surface->Object().Name().ends_with("Card");
             if (!surface->IsRunning() || !(surface->TakesHits() || isCard) || surface->GetColor().a <= 0 ||
                 dynamic_cast<const HitArea*>(surface) || surface->Object().GetInParents<ClipRect>() ||
-                surface->Object().GetInParents<Control>() || IsPutAway(surface->Object())) {
+                surface->Object().GetInParents<Control>() || IsPutAway(*surface)) {
                 continue;
             }
             const Rect bounds = surface->GetRect().ScreenBounds();
@@ -257,7 +258,7 @@ struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
         }
         for (const Control* control : window.Object().GetAllInChildren<Control>()) {
             if (!control->IsRunning() || !control->IsInteractable() || control->Object().GetInParents<ClipRect>() ||
-                IsPutAway(control->Object())) {
+                IsPutAway(*control)) {
                 continue;
             }
             const Rect bounds = control->GetRect().ScreenBounds();

@@ -65,7 +65,9 @@ float Camera::_DesignedHalfHeight(float distance) const {
 
 float Camera::_CoveredAtTop() const {
     constexpr float kMost = 0.9f;
-    return designAspect ? std::min(topCover * Aspect() / *designAspect, kMost) : 0;
+    if (!designAspect) return 0;
+    const float widening = Aspect() / *designAspect;
+    return std::min(topCover * (interfaceKeepsColumn ? std::min(widening, 1.0f) : widening), kMost);
 }
 
 Mat4 Camera::ViewMatrix() const {

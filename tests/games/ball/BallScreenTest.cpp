@@ -58,13 +58,22 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+/// How far below the top of the heads-up display the tube's lid stands, in the display's units.
+float LidBelowTheTop() {
+    const float top = Hud().Object().Get<UIRect>()->ScreenBounds().max.y;
+    const Vec3 lid = BallContainerCtrller::instance().curBallContainer().m_topCheck->Position();
+    return (top - Camera::Main()->WorldToScreen(lid).y) / Hud().PixelsPerUnit();
+}
+
 // The tube's size in the world stays; the camera and the item buttons make the most of each screen, the buttons in one
 // row with the goal.
 TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) {
     float designZ = 0;
+    float designLid = 0;
     {
         BallGame game;
         designZ = CameraZ();
+        designLid = LidBelowTheTop();
     }
     ASSERT_NE(designZ, -29);
     for (const Shape shape :
@@ -82,6 +91,10 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
         for (const float side : {-1.0f, 1.0f}) {
             const Vec2 edge(camera.WorldToScreen(drop + kRight * (side * DropBallCtrller::m_width)));
             EXPECT_TRUE(screen.Contains(edge)) << "the inside of the tube is all in sight";
+        }
+        // A very tall screen moves the camera back, which shows the tube smaller.
+        if (!shape.isVeryTall) {
+            EXPECT_NEAR(LidBelowTheTop(), designLid, 2) << "the tube tucked under the heads-up display, as designed";
         }
         const Rect bar = Intersection(ScreenRectOf(*tube.m_bgRoot), screen);
         const Rect goal = ScreenRectOf(*tube.m_lockBallRoot);
