@@ -23,9 +23,10 @@ MainGameTypeDefine ParseScene(const std::string& name) {
 IVec2 ParseSize(const std::string& text) {
     const auto sides = StringEx::Split(text, 'x');
     const IVec2 size(StringEx::ParseInt(sides.front()).value_or(0), StringEx::ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-        throw CLI::ValidationError(
-            fmt::format("--size wants WIDTHxHEIGHT, each from {} to {}", kShortestSide, kLongestSide));
+    // A phone's screen, from the tallest to the square: the screens are laid out for nothing wider.
+    if (sides.size() != 2 || size != glm::clamp(size, kShortestSide, kLongestSide) || size.x > size.y) {
+        throw CLI::ValidationError(fmt::format("--size wants WIDTHxHEIGHT, each from {} to {}, and no wider than tall",
+                                               kShortestSide, kLongestSide));
     }
     return size;
 }
@@ -52,7 +53,8 @@ std::optional<Options> ParseOptions(Program program, std::vector<std::string> ar
     parser.add_option("--save-dir", options.app.saveDir, "Where the save is kept")->type_name("DIR");
     AddParsed(parser, "--scene", options.launch.firstScene, ParseScene, "Start in ball, hex, building or billiards")
         ->type_name("NAME");
-    AddParsed(parser, "--size", options.app.screenSize, ParseSize, "The game's screen; 720x1280 by default")
+    AddParsed(parser, "--size", options.app.screenSize, ParseSize,
+              "The game's screen, no wider than tall; 720x1280 by default")
         ->type_name("WxH");
     parser.add_flag("--console", options.launch.hasConsole, "Offer the developer console in the building world");
     parser.add_flag("--verbose", options.app.isVerbose, "Log everything, not only warnings and worse");

@@ -1,6 +1,9 @@
 #include "shell/Game2048MenuUI.h"
 
+#include <limits>
+
 #include "engine/animation/Tween.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
 #include "gamedata/GameDataMgr.h"
 #include "games/ball/BallGameMgr.h"
@@ -16,6 +19,8 @@ namespace {
 using enum MainGameTypeDefine;
 
 constexpr float kSlideSeconds = 0.5f;
+/// Between the menu waiting off the screen and the screen's edge.
+constexpr float kAwayMargin = 8;
 
 MainGameTypeDefine Location() {
     return GameDataMgr::instance().gameLocation();
@@ -37,6 +42,7 @@ void Game2048MenuUI::OnFirstFrame() {
     m_btnExit->onClick.Connect(*this, &Game2048MenuUI::OnBtnExit);
     m_btnBg->onClick.Connect(*this, &Game2048MenuUI::OnBtnExit);
     m_btnBg->Object().SetActive(false);
+    _PutAwayOffTheScreen();
     InitUI();
 }
 
@@ -57,6 +63,19 @@ void Game2048MenuUI::PlayExitAnim() {
     _SlideTo(m_startX, Ease::InCubic);
     m_btnBg->Object().SetActive(false);
     m_isOpen = false;
+}
+
+// The menu waits beside the screen it belongs to, which on a wide screen may keep to a column in the middle: there it
+// waits further out, off the screen.
+void Game2048MenuUI::_PutAwayOffTheScreen() {
+    float rightEdge = std::numeric_limits<float>::lowest();
+    for (const UIRect* part : m_rtAnim->Object().GetAllInChildren<UIRect>()) {
+        if (part != m_rtAnim.Get()) rightEdge = std::max(rightEdge, part->ScreenBounds().max.x);
+    }
+    const UIRect* area = m_rtAnim->Object().Parent() ? m_rtAnim->Object().Parent()->Get<UIRect>() : nullptr;
+    if (!area || rightEdge <= 0) return;
+    m_startX -= area->ScreenToLocal({rightEdge, 0}).x - area->ScreenToLocal({0, 0}).x + kAwayMargin;
+    m_rtAnim->SetAnchoredPosition({m_startX, m_rtAnim->AnchoredPosition().y});
 }
 
 void Game2048MenuUI::_SlideTo(float x, Ease ease) {

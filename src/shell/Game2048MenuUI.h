@@ -37,6 +37,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void _PutAwayOffTheScreen();
     void _SlideTo(float x, Ease ease);
 
     float m_startX = 0;

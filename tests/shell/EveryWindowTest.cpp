@@ -8,10 +8,22 @@
 #include "core/helpers/EnumName.h"
 #include "core/helpers/OrderedMap.h"
 #include "engine/system/Files.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Control.h"
 #include "gamedata/tables/Configs.h"
 #include "meta/wheel/WheelFortuneData.h"
 #include "meta/wheel/WheelFortuneMgr.h"
+#include "shell/Game2048MenuUI.h"
+#include "shell/widgets/TipUIItem.h"
+#include "shell/widgets/TipUIMgr.h"
 #include "shell/windows/WindowMgr.h"
+#include "support/BallGame.h"
 #include "support/BilliardsGame.h"
 #include "support/BuildingGame.h"
 #include "support/HexGame.h"
@@ -64,7 +76,20 @@ std::vector<std::string> OpenAndClose(Game& game, const std::vector<Opening>& op
     return faults;
 }
 
-TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
+/// An activity, started on a screen of that size, and the windows that open in it.
+struct Activity {
+    std::string_view name;
+    std::function<std::unique_ptr<Game>(IVec2 screen)> start;
+    std::vector<Opening> openings;
+};
+
+AppConfig Sized(IVec2 screen) {
+    AppConfig config = Game::DefaultConfig();
+    config.screenSize = screen;
+    return config;
+}
+
+std::vector<Activity> Activities() {
     const auto anySkin = [] { return Args(SkinConfigManager::instance().Rows().front()); };
     const auto aGift = [] { return Args(OrderedMap<int, int>{{10001, 50}}); };
     const auto notByThePlayer = [] { return Args(false); };
@@ -76,65 +101,80 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
     const auto aSaveTrouble = [] {
         return Args(Files::SaveTrouble{"/home/player/.local/share/mergeyard/save.db", "permission denied"});
     };
-    std::vector<WindowAssetName> opened;
-    const auto run = [&](Game& game, const std::vector<Opening>& openings) {
-        EXPECT_THAT(OpenAndClose(game, openings), testing::IsEmpty());
-        for (const Opening& opening : openings) opened.push_back(opening.window);
+    return {
+        {"ball",
+         [](IVec2 screen) {
+             auto game = std::make_unique<Game>(LaunchOptions{}, Sized(screen));
+             game->WaitUntilLoaded();
+             return game;
+         },
+         {{LoadingUI},
+          {Console},
+          {RemoveAdsUI, notByThePlayer},
+          {ConfirmUI},
+          {AdTipUI},
+          {SkinShopUI},
+          {BuyNewSkinUI, anySkin},
+          {LackDiamondUI},
+          {BallUI},
+          {MessageBoxUI},
+          {BallGameOverUI},
+          {BallGameLevelUpUI},
+          {ClearBallUI},
+          {GuideUI},
+          {SettingUI},
+          {Ball2048PlaneGuideUI},
+          {BuildingGamesPanel},
+          {WheelFortuneUIPanel, notByThePlayer},
+          {WheelFortuneRewardPanel, aSpinWon},
+          {NoviceGiftUI},
+          {ShopUI},
+          {ConfirmRewardUI, aGift},
+          {SaveNoticeUI, aSaveTrouble}}},
+        {"hex",
+         [](IVec2 screen) {
+             auto game = std::make_unique<HexGame>(HexSetup{.screen = screen});
+             game->WaitUntilLoaded();
+             return game;
+         },
+         {{HexUI},
+          {HexGameLevelUpUI},
+          {HexGameOverUI},
+          {HexClearUI},
+          {HexGuideUI},
+          {HexFirstEnterGuideUI},
+          {HexSpawnGuideUI},
+          {HexPlaneAdPopUI}}},
+        {"billiards",
+         [](IVec2 screen) {
+             auto game = std::make_unique<BilliardsGame>(BilliardsSetup{}, screen);
+             game->WaitUntilLoaded();
+             return game;
+         },
+         {{BilliardsGameLevelUpUI}, {BilliardsGameOverUI}, {BilliardsClearUI}, {BilliardsBallUI}}},
+        {"building",
+         [](IVec2 screen) {
+             auto game = std::make_unique<BuildingGame>(SiteSetup{.screen = screen});
+             game->WaitUntilEntered();
+             return game;
+         },
+         {{BuildingMainUI},
+          {BuildingListPanel},
+          {BuildingHostingPanel, [] { return Args(1, false); }},
+          {BuildingPlayerLvUpPanel},
+          {BuildingShortBuffPanel, [] { return Args(0); }},
+          {BuildingMoreCoinsPanelAds},
+          {BuildingMoreCoinsPanelEnterGame}}},
     };
-    {
-        Game game;
-        game.WaitUntilLoaded();
-        run(game, {{LoadingUI},
-                   {Console},
-                   {RemoveAdsUI, notByThePlayer},
-                   {ConfirmUI},
-                   {AdTipUI},
-                   {SkinShopUI},
-                   {BuyNewSkinUI, anySkin},
-                   {LackDiamondUI},
-                   {BallUI},
-                   {MessageBoxUI},
-                   {BallGameOverUI},
-                   {BallGameLevelUpUI},
-                   {ClearBallUI},
-                   {GuideUI},
-                   {SettingUI},
-                   {Ball2048PlaneGuideUI},
-                   {BuildingGamesPanel},
-                   {WheelFortuneUIPanel, notByThePlayer},
-                   {WheelFortuneRewardPanel, aSpinWon},
-                   {NoviceGiftUI},
-                   {ShopUI},
-                   {ConfirmRewardUI, aGift},
-                   {SaveNoticeUI, aSaveTrouble}});
-    }
-    {
-        HexGame game;
-        game.WaitUntilLoaded();
-        run(game, {{HexUI},
-                   {HexGameLevelUpUI},
-                   {HexGameOverUI},
-                   {HexClearUI},
-                   {HexGuideUI},
-                   {HexFirstEnterGuideUI},
-                   {HexSpawnGuideUI},
-                   {HexPlaneAdPopUI}});
-    }
-    {
-        BilliardsGame game;
-        game.WaitUntilLoaded();
-        run(game, {{BilliardsGameLevelUpUI}, {BilliardsGameOverUI}, {BilliardsClearUI}, {BilliardsBallUI}});
-    }
-    {
-        BuildingGame game;
-        game.WaitUntilEntered();
-        run(game, {{BuildingMainUI},
-                   {BuildingListPanel},
-                   {BuildingHostingPanel, [] { return Args(1, false); }},
-                   {BuildingPlayerLvUpPanel},
-                   {BuildingShortBuffPanel, [] { return Args(0); }},
-                   {BuildingMoreCoinsPanelAds},
-                   {BuildingMoreCoinsPanelEnterGame}});
+}
+
+TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
+    std::vector<WindowAssetName> opened;
+    for (const Activity& activity : Activities()) {
+        SCOPED_TRACE(activity.name);
+        const std::unique_ptr<Game> game = activity.start({720, 1280});
+        EXPECT_THAT(OpenAndClose(*game, activity.openings), testing::IsEmpty());
+        for (const Opening& opening : activity.openings) opened.push_back(opening.window);
     }
 
     std::vector<WindowAssetName> every;
@@ -144,6 +184,201 @@ TEST(EveryWindowTest, EachOpensInItsActivityAndClosesWithoutAnError) {
     EXPECT_EQ(every.size(), 42u);
     EXPECT_THAT(opened, testing::UnorderedElementsAreArray(every));
 }
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+/// The last picture drawn over that screen point, going by the rectangles of what is drawn.
+const Graphic* DrawnAt(Vec2 point) {
+    const Graphic* top = nullptr;
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const Canvas::Item& item : canvas->Items()) {
+            const Graphic* picture = item.graphic;
+            if (!picture || dynamic_cast<const HitArea*>(picture) || picture->GetColor().a <= 0 ||
+                item.state.tint.a <= 0 || (item.state.clip && !item.state.clip->Contains(point))) {
+                continue;
+            }
+            if (picture->GetRect().ScreenBounds().Contains(point)) top = picture;
+        }
+    }
+    return top;
+}
+
+/// Until the last button of a result window has come in.
+constexpr float kLastButtonSeconds = 3;
+
+/// The phones of today from 20:9 to the square, and the shapes of tablets between.
+struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
+    /// Out of sight on purpose: a side menu that waits wholly off the screen, and the spot of a guide opened without
+    /// the piece that it follows.
+    static bool IsPutAway(const Widget& part) {
+        const Game2048MenuUI* menu = part.Object().GetInParents<Game2048MenuUI>();
+        const bool isAway = Intersection(part.GetRect().ScreenBounds(), Screen::Area()).IsEmpty();
+        return (menu && !menu->IsOpen() && isAway) || part.Object().Name() == "GuideTap";
+    }
+
+    /// What of `window` is cut off by an edge of the screen, or cannot be tapped at its centre.
+    static std::vector<std::string> Cut(const BaseWindow& window) {
+        std::vector<std::string> faults;
+        const Rect screen = Insets(-0.5f).Shrink(Screen::Area());
+        const auto isOn = [&](const Rect& rect) { return screen.Contains(rect.min) && screen.Contains(rect.max); };
+        const std::string name = EnumName(window.windowName());
+        for (const Text* text : window.Object().GetAllInChildren<Text>()) {
+            // What a scrolling view holds may run past it.
+            if (!text->IsRunning() || text->Object().GetInParents<ClipRect>() || text->PlainText().empty() ||
+                IsPutAway(*text)) {
+                continue;
+            }
+            if (!isOn(text->GetRect().ScreenBounds())) {
+                faults.push_back(fmt::format("{}: \"{}\" runs off the screen", name, text->PlainText()));
+            }
+            // A button drawn over a text; shades and rings over one are there to be seen through.
+            const Graphic* over = DrawnAt(text->GetRect().ScreenBounds().Center());
+            const Control* button = over ? over->Object().GetInParents<Control>() : nullptr;
+            if (button && !IsWithin(text->Object(), button->Object())) {
+                faults.push_back(fmt::format("{}: {} covers \"{}\"", name, over->Object().Path(), text->PlainText()));
+            }
+        }
+        // Cards, and the surfaces that a press must not go through, stand whole on the screen or cover it.
+        for (const Graphic* surface : window.Object().GetAllInChildren<Graphic>()) {
+            const bool isCard = surface->Object().Name().ends_with("Card");
+            if (!surface->IsRunning() || !(surface->TakesHits() || isCard) || surface->GetColor().a <= 0 ||
+                dynamic_cast<const HitArea*>(surface) || surface->Object().GetInParents<ClipRect>() ||
+                surface->Object().GetInParents<Control>() || IsPutAway(*surface)) {
+                continue;
+            }
+            const Rect bounds = surface->GetRect().ScreenBounds();
+            if (!isOn(bounds) && Intersection(bounds, screen) != screen) {
+                faults.push_back(fmt::format("{}: {} runs off the screen", name, surface->Object().Path()));
+            }
+        }
+        for (const Control* control : window.Object().GetAllInChildren<Control>()) {
+            if (!control->IsRunning() || !control->IsInteractable() || control->Object().GetInParents<ClipRect>() ||
+                IsPutAway(*control)) {
+                continue;
+            }
+            const Rect bounds = control->GetRect().ScreenBounds();
+            if (!isOn(bounds))
+                faults.push_back(fmt::format("{}: {} runs off the screen", name, control->Object().Path()));
+            if (ClickTargetAt(bounds.Center()) != &control->Object()) {
+                faults.push_back(
+                    fmt::format("{}: a tap at the centre of {} misses it", name, control->Object().Path()));
+            }
+            if (const Graphic* over = DrawnAt(bounds.Center()); over && !IsWithin(over->Object(), control->Object())) {
+                faults.push_back(
+                    fmt::format("{}: {} covers {}", name, over->Object().Path(), control->Object().Path()));
+            }
+        }
+        return faults;
+    }
+
+    /// The stacked windows from the top down to `last` as the player closes them, each whole; `last` stays open.
+    std::vector<std::string> LookDown(Game& game, std::string_view activity, const BaseWindow& last) const {
+        std::vector<std::string> faults;
+        WindowMgr& windows = WindowMgr::instance();
+        for (BaseWindow* top = windows.OpenWindows().back();; top = windows.OpenWindows().back()) {
+            TestApp::KeepPicture(
+                fmt::format("{}-{}-{}x{}", activity, EnumName(top->windowName()), GetParam().x, GetParam().y));
+            std::ranges::move(Cut(*top), std::back_inserter(faults));
+            if (top == &last) break;
+            top->Close();
+            game.Wait(1);
+            if (windows.OpenWindows().back() == top) {
+                faults.push_back(EnumName(top->windowName()) + " did not close");
+                break;
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres) {
+    for (const Activity& activity : Activities()) {
+        SCOPED_TRACE(activity.name);
+        const std::unique_ptr<Game> game = activity.start(GetParam());
+        game->Wait(1);
+        WindowMgr& windows = WindowMgr::instance();
+        EXPECT_THAT(LookDown(*game, activity.name, *windows.OpenWindows().front()), testing::IsEmpty())
+            << "at the start";
+        for (const Opening& opening : activity.openings) {
+            const Ref<BaseWindow> window = windows.OpenUI(opening.window, opening.prepare());
+            game->Wait(kLastButtonSeconds);
+            ASSERT_TRUE(window) << EnumName(opening.window);
+            if (IsClosedByName(opening.window)) {
+                TestApp::KeepPicture(
+                    fmt::format("{}-{}-{}x{}", activity.name, EnumName(opening.window), GetParam().x, GetParam().y));
+                EXPECT_THAT(Cut(*window), testing::IsEmpty());
+                windows.CloseUI(opening.window);
+            } else {
+                // A screen may open its own guide over itself.
+                EXPECT_THAT(LookDown(*game, activity.name, *window), testing::IsEmpty());
+                window->Close();
+            }
+            game->Wait(1);
+        }
+        EXPECT_EQ(game->Errors(), "");
+    }
+}
+
+/// What of the window on top the tips on show cover: its buttons and its texts, but for a shade over all of it.
+std::vector<std::string> UnderTips() {
+    std::vector<std::string> faults;
+    const BaseWindow& top = *WindowMgr::instance().OpenWindows().back();
+    const Rect whole = Intersection(top.Object().Get<UIRect>()->ScreenBounds(), Screen::Area());
+    for (const TipUIItem* line : TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>()) {
+        const Rect band = line->m_imgBg->GetRect().ScreenBounds();
+        const auto check = [&](const UIRect& rect, std::string_view what) {
+            const Rect bounds = Intersection(rect.ScreenBounds(), whole);
+            if (bounds != whole && !Intersection(band, bounds).IsEmpty()) {
+                faults.push_back(fmt::format("\"{}\" covers {}", line->text(), what));
+            }
+        };
+        for (const Control* control : top.Object().GetAllInChildren<Control>()) {
+            if (control->IsRunning() && control->IsInteractable()) check(control->GetRect(), control->Object().Path());
+        }
+        for (const Text* text : top.Object().GetAllInChildren<Text>()) {
+            if (text->IsRunning() && !text->PlainText().empty()) check(text->GetRect(), text->PlainText());
+        }
+    }
+    return faults;
+}
+
+TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop) {
+    const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":2,"level":2,"isPaid":false}]})";
+    BallGame game({.texts = {{"PromisedRewards", promise}}, .prefs = {{"ball_level", 2}}, .screen = GetParam()});
+    ASSERT_TRUE(game.Shows("+2 coins: a reward you had not claimed"));
+    ASSERT_TRUE(game.IsOpen(GuideUI));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the first guide";
+    WindowMgr::instance().CloseAllNamed(GuideUI);
+    game.Wait(3);
+
+    game.Tap("Menu");
+    game.Wait(1);
+    TipUIMgr::instance().SetTipText("Unlock at 2048ball level3");
+    game.Wait(0.5f);
+    TestApp::KeepPicture(fmt::format("tip-menu-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the side menu";
+    game.Tap("MenuClose");
+    game.Wait(3);
+
+    WindowMgr::instance().OpenUI(ClearBallUI);
+    game.Wait(kLastButtonSeconds);
+    TipUIMgr::instance().SetTipText("The video is not ready, please try again later...");
+    game.Wait(0.5f);
+    TestApp::KeepPicture(fmt::format("tip-clear-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over a result window";
+    EXPECT_EQ(game.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EveryWindowShapeTest,
+                         testing::Values(IVec2(720, 1280), IVec2(720, 1600), IVec2(1080, 2340), IVec2(1080, 2400),
+                                         IVec2(1440, 3200), IVec2(1080, 1080), IVec2(720, 960), IVec2(720, 900),
+                                         IVec2(720, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace yard

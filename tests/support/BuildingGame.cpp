@@ -30,9 +30,16 @@ std::string BlockModel(int elementCount) {
     return WriteModelFile({brick}, elements, {-half, half, half, -half});
 }
 
+AppConfig ConfigFor(IVec2 screen) {
+    AppConfig config = TestApp::DefaultConfig();
+    config.screenSize = screen;
+    return config;
+}
+
 }  // namespace
 
-BuildingGame::BuildingGame(const SiteSetup& setup) : Game({.firstScene = MainGameTypeDefine::e_Home}) {
+BuildingGame::BuildingGame(const SiteSetup& setup)
+    : Game({.firstScene = MainGameTypeDefine::e_Home}, ConfigFor(setup.screen)) {
     CFileSystem::BaseDir() = SaveDir();
     CFileSystem::BackupBaseDir() = Files::AssetDir();
     CDataManager::ReladAll();

@@ -19,6 +19,7 @@ struct SiteSetup {
     int workerAttrLv = 1;
     bool knowsTheGuide = true;
     float gameSpeed = 1;
+    IVec2 screen{720, 1280};
 };
 
 class BuildingGame : public Game {

@@ -73,7 +73,7 @@ Ball2048PlaneTapUI& PlaneHint(SceneObject& root) {
 }  // namespace
 
 void BuildBallHud(SceneObject& root) {
-    auto& window = kit::FullScreen(root).Add<BallUI>(WindowType::Normal);
+    auto& window = kit::DesignColumn(root).Add<BallUI>(WindowType::Normal);
     AddTopRow(root, window);
     AddScores(root, window);
     AddLevelBar(root, window);

@@ -34,6 +34,7 @@ void AddCamera(SceneObject& root) {
     camera.keepsTop = true;
     camera.narrowestShare = 0.95f;
     camera.topCover = 0.164f;
+    camera.interfaceKeepsColumn = true;
     // Everything here is a picture with soft edges of its own.
     camera.smoothsEdges = false;
 }

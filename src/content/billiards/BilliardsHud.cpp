@@ -28,8 +28,8 @@ Text& ScorePlate(SceneObject& parent, std::string_view caption, std::string_view
 void BuildTop(BilliardsBallUI& window, SceneObject& top) {
     window.m_btnHome = kit::IconButton(top, "Home", "Home", kit::Secondary, kit::TopLeft(58, -56), 84);
     window.m_btnSetting = kit::IconButton(top, "Settings", "Settings", kit::Secondary, kit::TopRight(-58, -56), 84);
-    // At its full size, where the reward windows show their own coin counter over it.
-    window.m_txtCoin = kit::CurrencyPill(FullSizeIn(top, "Currency", 52), "Coins", "Coin", {-108, 0}, 180).amount;
+    // Where the reward windows show their own coin counter over it, at the same scale on a short screen.
+    window.m_txtCoin = kit::CurrencyPill(top, "Coins", "Coin", kit::Top(-108, -52), 180).amount;
 
     window.m_imgExp = kit::FillBar(top, "Experience", kit::Top(0, -129), {380, 32}, kit::Gold);
     window.m_txtCurLevel = LevelMedal(top, "Level", -204, "RoundGold");

@@ -31,6 +31,8 @@ void BuildRules(SceneObject& root) {
 
 void BuildSpotlight(SpotlightGuide& window, float size, std::string_view advice, float adviceY) {
     SceneObject& root = window.Object();
+    constexpr float kAdviceHalfHeight = 95, kEdgeRoom = 16;
+    kit::KeepRoom(root, 2 * (std::abs(adviceY) + kAdviceHalfHeight + kEdgeRoom));
     window.BgMask = kit::Backdrop(root);
     window.BgMask->SetMaterial(Material::Make("Spotlight"));
     kit::Paragraph(kit::PopIn(kit::Board(root, "Advice", {0, adviceY}, {600, 190})), "Text", advice,

@@ -29,8 +29,8 @@ Text& ScorePlate(SceneObject& parent, std::string_view caption, std::string_view
 void BuildTop(HexUI& window, SceneObject& top) {
     window.m_btnMenu = kit::IconButton(top, "Menu", "Menu", kit::Secondary, kit::TopLeft(58, -56), 84);
     window.m_btnSetting = kit::IconButton(top, "Settings", "Settings", kit::Secondary, kit::TopRight(-58, -56), 84);
-    // At its full size, so that the reward windows' coin counter lies exactly over it.
-    const EconomicUI& currencies = CurrencyStrip(FullSizeIn(top, "Currencies", 52), {});
+    // Where the reward windows' coin counter lies over it, at the same scale on a short screen.
+    const EconomicUI& currencies = CurrencyStrip(top, kit::Top(0, -52));
     window.m_txtCoin = currencies.textGold;
     window.m_txtDiamond = currencies.textDiamond;
     window.m_imgExp = kit::FillBar(top, "Experience", kit::Top(0, -129), {380, 32}, kit::Gold);

@@ -10,8 +10,9 @@
 //
 // - Every builder takes the parent, the new object's name, what to show, a place and then a size.
 // - A place is where the middle of the thing goes, y up: `{x, y}` from the parent's middle, or `Top(x, y)`,
-//   `BottomRight(x, y)` and so on from an edge or corner, or `Stretched(insets)`. The canvas is 720 wide and 1280 or
-//   more tall, so hang bars on `Top` and `Bottom`. Later children draw over earlier ones.
+//   `BottomRight(x, y)` and so on from an edge or corner, or `Stretched(insets)`. The canvas is 720 wide and 1280
+//   tall on a 9:16 screen, taller on a taller one, so hang bars on `Top` and `Bottom`; a wider screen, down to the
+//   square, is shorter, and a `Dialog` shows its window smaller there. Later children draw over earlier ones.
 // - Art is named by its file in assets/art/Common/ ("Coin"), or by its whole path ("Hex/Piece").
 // - Buttons, dialogs, backdrops and scroll lists block the pointer; all else lets it through.
 // - Texts shrink to stay in their box. Use `Label` on cream, `Outlined` on pictures and colour.

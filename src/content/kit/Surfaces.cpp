@@ -2,6 +2,8 @@
 
 #include "content/kit/Motion.h"
 #include "content/kit/Pictures.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LeastRoom.h"
 
 namespace yard::kit {
 namespace {
@@ -10,6 +12,9 @@ namespace {
 constexpr Insets kBoardShadow{24, 36, 24, 24};
 constexpr Insets kCardShadow{12, 16, 12, 12};
 constexpr float kPanelRadius = 24;
+/// How far a dialog's title and close button rise above its card, with room to spare at the screen's edge; its
+/// frame's shadow below takes less.
+constexpr float kDialogReach = 62;
 
 }  // namespace
 
@@ -25,8 +30,20 @@ Image& Backdrop(SceneObject& root, Color color) {
 }
 
 SceneObject& Dialog(SceneObject& root, Vec2 size, Place place) {
+    KeepRoom(root, size.y + 2 * (kDialogReach + std::abs(place.offset.y)));
     Backdrop(root);
     return PopIn(Board(root, "Card", place, size));
+}
+
+void KeepRoom(SceneObject& root, float height) {
+    root.GetOrAdd<LeastRoom>().height = height;
+}
+
+SceneObject& DesignColumn(SceneObject& root) {
+    auto& room = FullScreen(root).GetOrAdd<LeastRoom>();
+    room.height = Canvas::kDesignHeight;
+    room.fillsWidth = false;
+    return root;
 }
 
 SceneObject& Board(SceneObject& parent, std::string name, Place place, Vec2 size) {

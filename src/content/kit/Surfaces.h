@@ -11,8 +11,15 @@ namespace yard::kit {
 SceneObject& FullScreen(SceneObject& root);
 /// `FullScreen`, dimming and blocking all behind it.
 Image& Backdrop(SceneObject& root, Color color = kDim);
-/// A `Backdrop` and a `Board` named "Card" that pops in; answers the card.
+/// A `Backdrop` and a `Board` named "Card" that pops in; answers the card. The window keeps room for the card, its
+/// title and its close button: a shorter screen shows the whole window smaller.
 SceneObject& Dialog(SceneObject& root, Vec2 size, Place place = {});
+/// A window's root that needs `height` units to stand whole is shown smaller on a shorter screen.
+void KeepRoom(SceneObject& root, float height);
+/// `FullScreen` for a game's screen around a scene that its camera shows whole at the canvas's designed shape: on a
+/// wider screen, where the camera shows that scene smaller, the screen keeps to a column of the designed shape over the
+/// middle, at the same scale.
+SceneObject& DesignColumn(SceneObject& root);
 
 /// Cream in a wooden frame, which is 18 units wide and 26 at the bottom. It blocks the pointer.
 SceneObject& Board(SceneObject& parent, std::string name, Place place, Vec2 size);

@@ -56,13 +56,6 @@ SceneObject& ScreenContent(SceneObject& root, std::string name) {
     return content;
 }
 
-SceneObject& FullSizeIn(SceneObject& content, std::string name, float belowTop) {
-    const float scale = ScreenContentScale();
-    SceneObject& place = kit::Node(content, std::move(name), {0, (CanvasHeight() / 2 - belowTop) / scale}, Vec2(0));
-    place.SetLocalScale(1 / scale);
-    return place;
-}
-
 SceneObject& GiftButton(SceneObject& parent, kit::Place place) {
     SceneObject& root = kit::Node(parent, "GiftOffer", place, {110, 130});
     auto& entry = root.Add<NoviceGiftBtnUI>();

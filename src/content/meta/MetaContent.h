@@ -31,9 +31,6 @@ SceneObject& ScreenContent(SceneObject& root, std::string name);
 float ScreenContentScale();
 /// The screen's height in interface units, the width being 720.
 float CanvasHeight();
-/// A place in `content` (made by `ScreenContent`) that shows its children at their full size, `belowTop` units under
-/// the top of the screen, however the content is scaled.
-SceneObject& FullSizeIn(SceneObject& content, std::string name, float belowTop);
 
 /// Makes `cell` an item's picture over its count.
 NoviceGiftItem& ItemCell(SceneObject& cell, float iconSize);

@@ -3,9 +3,15 @@
 #include "content/kit/Kit.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Template.h"
+#include "engine/ui/Canvas.h"
 #include "meta/results/RewardWindow.h"
 
 namespace yard {
+namespace {
+
+constexpr Vec2 kCardPlace{0, -20};
+
+}  // namespace
 
 void RegisterResultContent() {
     RegisterTemplate("Common/UI/Prefab/GameLevelUpUI", BuildLevelUpWindow);
@@ -15,8 +21,10 @@ void RegisterResultContent() {
 
 SceneObject& RewardCard(RewardWindow& window, Vec2 size) {
     SceneObject& root = window.Object();
+    // The counter lies over the one of the game's screen beneath, which keeps to a column of the designed shape.
+    kit::KeepRoom(root, Canvas::kDesignHeight);
     kit::Backdrop(root, WithAlpha(kit::kDim, 0.8f));
-    SceneObject& card = kit::Board(root, "Card", {0, -20}, size);
+    SceneObject& card = kit::Board(root, "Card", kCardPlace, size);
     auto entrance = std::make_shared<Clip>(0.5f);
     entrance->Scale("", {{0, Vec3(0.4f)}, {0.4f, Vec3(1), Ease::OutBack}});
     entrance->Euler("", {{0, {0, 0, 9}}, {0.25f, {0, 0, -3}}, {0.5f, Vec3(0)}});

@@ -30,6 +30,8 @@ SceneObject& TextView(SceneObject& parent, std::string name, std::string_view ca
 
 void BuildConsole(SceneObject& window) {
     window.Add<ConsolePanel>(WindowType::Top);
+    // To the top of the log, with room to spare.
+    kit::KeepRoom(window, 1240);
     kit::Backdrop(window, WithAlpha(kit::kDim, 0.3f));
     SceneObject& root = kit::Node(window, "root");
     TextView(root, "SVLog", "LOG", kit::Bottom(0, 940), 560, kit::kSand);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Screen.h"
 
@@ -64,7 +65,9 @@ float Camera::_DesignedHalfHeight(float distance) const {
 
 float Camera::_CoveredAtTop() const {
     constexpr float kMost = 0.9f;
-    return designAspect ? std::min(topCover * Aspect() / *designAspect, kMost) : 0;
+    if (!designAspect) return 0;
+    const float widening = Aspect() / *designAspect;
+    return std::min(topCover * (interfaceKeepsColumn ? std::min(widening, 1.0f) : widening), kMost);
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -99,6 +102,18 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec3 origin = ScreenToWorld({point, nearPlane});
     return {origin, Normalized(ScreenToWorld({point, farPlane}) - origin)};
+}
+
+Rect Camera::ScreenRectOf(const Bounds& box) const {
+    const Vec2 first(WorldToScreen(box.min));
+    Rect rect{first, first};
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 seen(WorldToScreen(point));
+        rect = {glm::min(rect.min, seen), glm::max(rect.max, seen)};
+    }
+    return rect;
 }
 
 void Camera::OnEnable() {

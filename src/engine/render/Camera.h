@@ -11,6 +11,7 @@
 
 namespace yard {
 
+struct Bounds;
 class Painter;
 
 /// What a camera draws on.
@@ -58,6 +59,8 @@ public:
     Vec3 ScreenToWorld(Vec3 point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
+    /// The upright rectangle on the screen around the box's corners.
+    Rect ScreenRectOf(const Bounds& box) const;
 
     bool isMain = false;
     bool isOrthographic = false;
@@ -77,6 +80,9 @@ public:
     /// With `keepsTop`, the share of the designed height that the interface covers at the top. A wider screen, where
     /// the interface covers more of the height, shows the rest of the design below it, smaller.
     float topCover = 0;
+    /// With `topCover`: on a wider screen the interface keeps to a column of the designed shape, shown smaller as the
+    /// view is, so that it covers the designed share of the height and the view is as designed.
+    bool interfaceKeepsColumn = false;
     float nearPlane = 0.3f;
     float farPlane = 1000;
     /// Cameras with a greater depth draw later.

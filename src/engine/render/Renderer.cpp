@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/scene/SceneObject.h"
+
 namespace yard {
 
 const MaterialPtr& Renderer::OwnMaterial() {
@@ -18,6 +20,17 @@ void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
 
 int Renderer::RenderQueue() const {
     return SharedMaterial() ? SharedMaterial()->RenderQueue() : Material::kOpaqueQueue;
+}
+
+std::optional<Bounds> WorldBoundsOf(const SceneObject& root) {
+    Bounds seen;
+    for (const Renderer* picture : root.GetAllInChildren<Renderer>()) {
+        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
+            seen.Include(bounds->min);
+            seen.Include(bounds->max);
+        }
+    }
+    return seen.IsEmpty() ? std::nullopt : std::optional(seen);
 }
 
 }  // namespace yard

@@ -1,8 +1,10 @@
 // Base of the drawables that wear materials: meshes, sprites, particles, trails and lines.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Drawable.h"
 
 namespace yard {
@@ -30,5 +32,8 @@ private:
     std::vector<MaterialPtr> m_materials;
     std::weak_ptr<Material> m_ownMaterial;
 };
+
+/// The box around what the renderers under `root` draw, in the world; none when they draw nothing.
+std::optional<Bounds> WorldBoundsOf(const SceneObject& root);
 
 }  // namespace yard

@@ -12,7 +12,6 @@
 namespace yard {
 namespace {
 
-constexpr float kDesignHeight = 1280;
 constexpr float kUnitsPerWorldUnit = 100;
 constexpr float kCameraDepth = 100;
 constexpr float kCameraReach = 1000;
@@ -20,8 +19,8 @@ constexpr float kCameraReach = 1000;
 void BuildInterfaceCamera(SceneObject& object) {
     Camera& camera = object.Add<Camera>();
     camera.isOrthographic = true;
-    camera.orthographicSize = kDesignHeight / kUnitsPerWorldUnit / 2;
-    camera.designAspect = Canvas::kWidth / kDesignHeight;
+    camera.orthographicSize = Canvas::kDesignHeight / kUnitsPerWorldUnit / 2;
+    camera.designAspect = Canvas::kWidth / Canvas::kDesignHeight;
     // It sees behind itself too, so a screen point at distance zero lies on the canvas and is drawn.
     camera.nearPlane = -kCameraReach;
     camera.farPlane = kCameraReach;

@@ -21,6 +21,8 @@ enum class CanvasSpace {
 class Canvas final : public Drawable {
 public:
     static constexpr float kWidth = 720;
+    /// The height that the interface is designed for; a taller screen gives it more.
+    static constexpr float kDesignHeight = 1280;
 
     /// A graphic, or a drawable such as a particle system, with what it inherits.
     struct Item {

@@ -270,7 +270,8 @@ void BallGameMgr::_RefuseDrop() {
     m_mayShowRoomTip = true;
     // Over the tube it speaks of, which a very tall screen shows smaller and higher up.
     const float floor = Camera::Main()->WorldToScreen(Tube().m_ballRoot->Position()).y;
-    const float clearance = kRoomTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
+    const float clearance =
+        kRoomTipClearance * dynamic_cast<const BallUI&>(*WindowMgr::instance().OpenWindows().back()).PixelsPerUnit();
     TipUIMgr::instance().SetTipText(BallGlobalConfigMgr::NoRoomTip, floor + clearance);
 }
 

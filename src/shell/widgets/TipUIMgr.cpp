@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/system/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/controls/Control.h"
 #include "shell/widgets/TipUIItem.h"
 #include "shell/windows/BaseWindow.h"
+#include "shell/windows/WindowMgr.h"
 
 namespace yard {
 namespace {
 
 constexpr float kLinePitch = 160;
+/// Between a tip and what it keeps clear of, in the tips' units.
+constexpr float kClearance = 8;
 
 }  // namespace
 
@@ -54,13 +60,62 @@ float TipUIMgr::_AnchoredAt(float lowest) const {
 // floats on by itself.
 void TipUIMgr::_LayOut() {
     const float screenLowest = m_clearingScreen ? _AnchoredAt(m_lowest) : 0;
+    const std::vector<Rect> keptClear = _KeptClear();
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
         const TipUIItem& shown = *m_tipsRoot->Child(i).Get<TipUIItem>();
         const float lowest = std::max(shown.m_lowestY, screenLowest);
         height = i == 0 ? lowest : std::max(lowest, height + kLinePitch);
-        if (!shown.IsLeaving()) m_tipsRoot->Child(i).Get<UIRect>()->SetAnchoredPosition({0, height});
+        if (shown.IsLeaving()) continue;
+        UIRect& line = *m_tipsRoot->Child(i).Get<UIRect>();
+        height = _ClearOf(line, height, keptClear);
+        line.SetAnchoredPosition({0, height});
     }
+}
+
+/// The buttons and texts of the window on top, which the player must still see and reach.
+std::vector<Rect> TipUIMgr::_KeptClear() {
+    std::vector<Rect> rects;
+    const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
+    if (windows.empty()) return rects;
+    const SceneObject& top = windows.back()->Object();
+    // What covers the whole window, such as a shade that closes it, stands behind everything else.
+    const Rect whole = Intersection(top.Get<UIRect>()->ScreenBounds(), Screen::Area());
+    const auto keep = [&](const UIRect& rect) {
+        const Rect bounds = Intersection(rect.ScreenBounds(), whole);
+        if (!bounds.IsEmpty() && bounds != whole) rects.push_back(bounds);
+    };
+    for (const Control* control : top.GetAllInChildren<Control>()) {
+        if (control->IsRunning() && control->IsInteractable()) keep(control->GetRect());
+    }
+    for (const Text* text : top.GetAllInChildren<Text>()) {
+        if (text->IsRunning() && !text->PlainText().empty()) keep(text->GetRect());
+    }
+    return rects;
+}
+
+/// The lowest anchored height from `height` up at which `line` covers none of `keptClear`; `height` itself when the
+/// line would have to leave the screen for it.
+float TipUIMgr::_ClearOf(UIRect& line, float height, const std::vector<Rect>& keptClear) const {
+    const UIRect& root = *m_tipsRoot->Get<UIRect>();
+    const float pixelsPerUnit = root.LocalToScreen({0, 1}).y - root.LocalToScreen({0, 0}).y;
+    if (pixelsPerUnit <= 0) return height;
+    const Rect placed = line.ScreenBounds();
+    const float placedHeight = line.AnchoredPosition().y;
+    float clear = height;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const float rise = (clear - placedHeight) * pixelsPerUnit;
+        const Rect at{placed.min + Vec2(0, rise), placed.max + Vec2(0, rise)};
+        for (const Rect& kept : keptClear) {
+            if (Intersection(at, kept).IsEmpty()) continue;
+            clear += (kept.max.y - at.min.y) / pixelsPerUnit + kClearance;
+            moved = true;
+            break;
+        }
+    }
+    const float top = placed.max.y + (clear - placedHeight) * pixelsPerUnit;
+    return top <= Screen::Area().max.y ? clear : height;
 }
 
 void TipUIMgr::Withdraw(std::string_view text) {

@@ -1,8 +1,10 @@
-// One-line messages that fade in, stay a moment and float away. They run on real time.
+// One-line messages that fade in, stay a moment and float away, clear of the buttons and texts of the window on top.
+// They run on real time.
 #pragma once
 
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "core/access/SingletonMono.h"
 
@@ -10,6 +12,7 @@ namespace yard {
 
 class BaseWindow;
 class TipUIItem;
+class UIRect;
 
 class TipUIMgr : public SingletonMono<TipUIMgr> {
 public:
@@ -33,6 +36,8 @@ private:
     /// The anchored height of a line whose lower edge stands at `lowest`, a height in screen pixels.
     float _AnchoredAt(float lowest) const;
     void _LayOut();
+    static std::vector<Rect> _KeptClear();
+    float _ClearOf(UIRect& line, float height, const std::vector<Rect>& keptClear) const;
 
     std::deque<Ref<TipUIItem>> m_poolItems;
     Ref<BaseWindow> m_clearingScreen;

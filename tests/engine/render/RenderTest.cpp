@@ -232,13 +232,17 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
         float height;   // of a point in the world
         float screenY;  // where it is seen
         float narrowest = 1;
+        bool keepsColumn = false;
     };
     const Case cases[] = {
-        {{100, 200}, false, 0, 9, 145},                                          // centred: 5 pixels a unit
-        {{100, 200}, true, 0, 9, 195},                                           // the top stays
-        {{100, 200}, true, 0.2f, 6, 180},        {{200, 100}, false, 0, 6, 80},  // as designed, wider
-        {{200, 100}, true, 0.2f, 6, 60},          // the covered band's lower edge at the interface's, 40 % down
-        {{100, 200}, true, 0, 9, 193.75f, 0.8f},  // larger, 6.25 pixels a unit, to 80 % of the width
+        {{100, 200}, false, 0, 9, 145},  // centred: 5 pixels a unit
+        {{100, 200}, true, 0, 9, 195},   // the top stays
+        {{100, 200}, true, 0.2f, 6, 180},
+        {{200, 100}, false, 0, 6, 80},             // as designed, wider
+        {{200, 100}, true, 0.2f, 6, 60},           // the covered band's lower edge at the interface's, 40 % down
+        {{100, 200}, true, 0, 9, 193.75f, 0.8f},   // larger, 6.25 pixels a unit, to 80 % of the width
+        {{200, 100}, true, 0.2f, 6, 80, 1, true},  // as designed, the interface keeping to its column
+        {{100, 200}, true, 0.2f, 6, 180, 1, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}, narrowest {}", test.screen.x, test.screen.y,
@@ -247,6 +251,7 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
         camera.narrowestShare = test.narrowest;
         camera.keepsTop = test.keepsTop;
         camera.topCover = test.topCover;
+        camera.interfaceKeepsColumn = test.keepsColumn;
         camera.Object().SetEuler({0, 0, 0});
         EXPECT_NEAR(camera.WorldToScreen({0, test.height, 0}).y, test.screenY, 0.01f);
 

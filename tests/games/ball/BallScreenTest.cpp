@@ -58,16 +58,28 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
-// The tube's size in the world stays; the camera and the item buttons make the most of each screen.
+/// How far below the top of the heads-up display the tube's lid stands, in the display's units.
+float LidBelowTheTop() {
+    const float top = Hud().Object().Get<UIRect>()->ScreenBounds().max.y;
+    const Vec3 lid = BallContainerCtrller::instance().curBallContainer().m_topCheck->Position();
+    return (top - Camera::Main()->WorldToScreen(lid).y) / Hud().PixelsPerUnit();
+}
+
+// The tube's size in the world stays; the camera and the item buttons make the most of each screen, the buttons in one
+// row with the goal.
 TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) {
     float designZ = 0;
+    float designLid = 0;
     {
         BallGame game;
         designZ = CameraZ();
+        designLid = LidBelowTheTop();
     }
     ASSERT_NE(designZ, -29);
-    for (const Shape shape : {Shape{{720, 1280}, false}, Shape{{720, 1080}, false}, Shape{{1080, 2160}, false},
-                              Shape{{1080, 2340}, true}}) {
+    for (const Shape shape :
+         {Shape{{720, 1280}, false}, Shape{{720, 1080}, false}, Shape{{1080, 2160}, false}, Shape{{1080, 2340}, true},
+          Shape{{720, 1600}, true}, Shape{{1080, 2400}, true}, Shape{{1440, 3200}, true}, Shape{{1080, 1080}, false},
+          Shape{{720, 960}, false}, Shape{{720, 900}, false}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.size.x, shape.size.y));
         BallGame game({.screen = shape.size});
         game.Wait(1);
@@ -80,18 +92,25 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
             const Vec2 edge(camera.WorldToScreen(drop + kRight * (side * DropBallCtrller::m_width)));
             EXPECT_TRUE(screen.Contains(edge)) << "the inside of the tube is all in sight";
         }
+        // A very tall screen moves the camera back, which shows the tube smaller.
+        if (!shape.isVeryTall) {
+            EXPECT_NEAR(LidBelowTheTop(), designLid, 2) << "the tube tucked under the heads-up display, as designed";
+        }
         const Rect bar = Intersection(ScreenRectOf(*tube.m_bgRoot), screen);
         const Rect goal = ScreenRectOf(*tube.m_lockBallRoot);
         const float floor = camera.WorldToScreen(tube.m_ballRoot->Position()).y;
-        float lowest = floor;
         for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
             const Rect rect = button->GetRect().ScreenBounds();
             EXPECT_TRUE(Holds(bar, rect)) << button->Object().Name() << " on the tube's bar, on the screen";
+            for (const Text* caption : button->Object().GetAllInChildren<Text>()) {
+                EXPECT_TRUE(Holds(bar, caption->GetRect().ScreenBounds())) << caption->PlainText() << " on the bar";
+            }
             EXPECT_LT(rect.max.y, floor) << button->Object().Name() << " beneath the tube";
             EXPECT_TRUE(Intersection(rect, goal).IsEmpty()) << button->Object().Name() << " beside the goal";
-            lowest = std::min(lowest, rect.min.y);
+            // A tall screen shows more floor: none of it is left bare between the goal and the buttons.
+            EXPECT_TRUE(rect.min.y < goal.max.y && goal.min.y < rect.max.y)
+                << button->Object().Name() << " level with the goal";
         }
-        EXPECT_LT(lowest, static_cast<float>(shape.size.y) / 10) << "no bare wood below the buttons";
         EXPECT_EQ(game.Errors(), "");
     }
 }

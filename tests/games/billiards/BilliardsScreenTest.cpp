@@ -1,11 +1,14 @@
-// The billiards screen on phones of other shapes: the heads-up display leaves the balls at the far rail in sight.
+// The billiards screen on phones of other shapes: the heads-up display leaves the balls at the far rail in sight, and
+// the first guide and the item buttons keep their places about the table.
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIRect.h"
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsMgr.h"
 #include "games/billiards/BilliardsUtils.h"
+#include "shell/windows/GuideUI.h"
 #include "shell/windows/WindowMgr.h"
 #include "support/BilliardsGame.h"
 
@@ -23,11 +26,41 @@ Vec2 TopOf(const BilliardsBall& ball) {
     return camera.WorldToScreen(ball.Object().Position() + camera.Object().Up() * radius);
 }
 
+void ExpectTheGuideOverTheTableAndTheTools() {
+    const Rect table = Camera::Main()->ScreenRectOf(*WorldBoundsOf(*BilliardsMgr::Running()->ballsTrans->Parent()));
+    const auto* guide = dynamic_cast<const GuideUI*>(WindowMgr::instance().Find(WindowAssetName::GuideUI));
+    ASSERT_TRUE(guide);
+    const Rect card = guide->m_billiardsCard->Get<UIRect>()->ScreenBounds();
+    EXPECT_LT(std::abs(card.Center().y - table.Center().y), table.Size().y / 6)
+        << "card from " << card.min.y << " to " << card.max.y << ", table from " << table.min.y << " to "
+        << table.max.y;
+    const SceneObject& screen = WindowMgr::instance().Find(WindowAssetName::BilliardsBallUI)->Object();
+    for (const std::string_view tool : {"BombBall", "WildBall"}) {
+        const float middle = screen.FindDescendant(tool)->Get<UIRect>()->ScreenCenter().y;
+        EXPECT_GE(middle + 1, table.min.y / 2) << tool << " low in the room beneath the table";
+    }
+}
+
+// A tall screen shows the table in the middle of its height: the first guide stays in the middle of the table, and the
+// bomb and wild-ball buttons no lower than the middle of the room beneath it.
+TEST(BilliardsScreen, TheFirstGuideStaysOverTheTableAndTheToolsInTheRoomBelowItOnEveryShape) {
+    for (const IVec2 size : {IVec2(720, 1280), IVec2(1080, 2340), IVec2(720, 1600), IVec2(1080, 2400),
+                             IVec2(1440, 3200), IVec2(1080, 1080), IVec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BilliardsGame game({.skipsGuide = false}, size);
+        game.Wait(1);
+        TestApp::KeepPicture(fmt::format("billiards-guide-{}x{}", size.x, size.y));
+        ExpectTheGuideOverTheTableAndTheTools();
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
 TEST(BilliardsScreen, TheTopPanelLeavesTheBallsAtTheFarRailInSightOnEveryShape) {
     // Balls of every size that the first stage has, each against the far rail.
     std::vector<BallPosData> atFarRail;
     for (int id = 1; id <= 5; ++id) atFarRail.push_back({id, -4.4f + 2.2f * float(id - 1), 0, 6.3f});
-    for (const IVec2 size : {IVec2(720, 1280), IVec2(1080, 2340), IVec2(720, 1080)}) {
+    for (const IVec2 size : {IVec2(720, 1280), IVec2(1080, 2340), IVec2(720, 1080), IVec2(720, 1600), IVec2(1080, 2400),
+                             IVec2(1440, 3200), IVec2(1080, 1080), IVec2(720, 960)}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         BilliardsGame game({.balls = atFarRail}, size);
         TestApp::KeepPicture(fmt::format("billiards-{}x{}", size.x, size.y));

@@ -142,7 +142,7 @@ void AddGuide(SceneObject& root, BuildingMainUIPanel& window) {
 }  // namespace
 
 void BuildBuildingMainWindow(SceneObject& root) {
-    auto& window = kit::FullScreen(root).Add<BuildingMainUIPanel>();
+    auto& window = kit::DesignColumn(root).Add<BuildingMainUIPanel>();
     window.btnClickScreen = kit::MakeButton(kit::Node(root, "btnClickScreen"));
     SceneObject& top = kit::Node(root, "top", kit::Top(0, -60), {720, 120});
     window.top = top.Get<UIRect>();

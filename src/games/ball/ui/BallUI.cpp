@@ -36,7 +36,6 @@ namespace yard {
 namespace {
 
 constexpr int kLastStageWithoutBuildingHint = 2;
-constexpr Vec2 kDesignSize{720, 1280};
 constexpr float kTallRatio = 2.1f;
 constexpr float kTallCameraZ = -29;
 /// Between an item button and the end of the bar, in interface units.
@@ -88,41 +87,50 @@ void BallUI::AdapterScreen() {
     _KeepTipsClear();
 }
 
+std::optional<Rect> BallUI::ScreenRectOf(const SceneObject& root) {
+    const std::optional<Bounds> bounds = WorldBoundsOf(root);
+    return bounds ? std::optional(Camera::Main()->ScreenRectOf(*bounds)) : std::nullopt;
+}
+
+float BallUI::PixelsPerUnit() const {
+    const UIRect& rect = *Object().Get<UIRect>();
+    return rect.LocalToScreen({1, 0}).x - rect.LocalToScreen({0, 0}).x;
+}
+
 /// Tips stand above the goal beneath the tube and the item buttons beside it.
 void BallUI::_KeepTipsClear() {
-    const Camera& camera = *Camera::Main();
     float top =
         std::max(m_wildBall.button->GetRect().ScreenBounds().max.y, m_autoMerge.button->GetRect().ScreenBounds().max.y);
     const SceneObject& goal = *BallContainerCtrller::instance().curBallContainer().m_lockBallRoot;
-    for (const Renderer* picture : goal.GetAllInChildren<Renderer>()) {
-        if (const std::optional<Bounds> bounds = picture->WorldBounds()) {
-            top = std::max(top, camera.WorldToScreen(bounds->max).y);
-        }
-    }
-    const float clearance = kTipClearance * static_cast<float>(Screen::Width()) / Canvas::kWidth;
-    TipUIMgr::instance().KeepClearBelow(*this, top + clearance);
+    if (const std::optional<Rect> seen = ScreenRectOf(goal)) top = std::max(top, seen->max.y);
+    TipUIMgr::instance().KeepClearBelow(*this, top + kTipClearance * PixelsPerUnit());
 }
 
-// The item buttons stand on the bar beneath the tube, low in its corners where their template puts them. Where the
-// goal between them stands about as low, they line up with it. Where the tube is narrower than the screen, they stay
-// on the bar.
+// The item buttons stand on the bar beneath the tube, in one row with the goal between them, so that a tall screen,
+// which shows more of the floor, leaves no bare wood between them. Where the tube is narrower than the screen, they
+// stay on the bar.
 void BallUI::_PlaceItemRow() {
     const Camera& camera = *Camera::Main();
     const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
-    const float unitsPerPixel = Canvas::kWidth / static_cast<float>(Screen::Width());
-    const auto onCanvas = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)) * unitsPerPixel; };
+    // From the lower left corner of what holds the buttons, in its units, as they are anchored.
+    const UIRect& screen = *m_wildBall.button->Object().Parent()->Get<UIRect>();
+    const auto onScreen = [&](Vec2 point) { return screen.ScreenToLocal(point) - screen.LocalRect().min; };
     const UIRect& wild = m_wildBall.button->GetRect();
-    const float goalHeight = onCanvas(tube.m_lockBallRoot->Position()).y;
-    const float lift =
-        goalHeight - wild.AnchoredPosition().y > wild.Size().y / 2 ? 0 : goalHeight - wild.AnchoredPosition().y;
+    const float goalHeight = onScreen(Vec2(camera.WorldToScreen(tube.m_lockBallRoot->Position()))).y;
+    float lift = goalHeight - wild.AnchoredPosition().y;
 
-    Bounds bar;
-    for (const SpriteRenderer* picture : tube.m_bgRoot->GetAllInChildren<SpriteRenderer>()) {
-        if (const std::optional<Bounds> bounds = picture->WorldBounds())
-            bar.Include(bounds->min), bar.Include(bounds->max);
-    }
-    const float barEnd = bar.IsEmpty() ? 0 : onCanvas(bar.min).x;
+    const std::optional<Rect> bar = ScreenRectOf(*tube.m_bgRoot);
+    const float barEnd = bar ? onScreen(bar->min).x : 0;
     const float inward = std::max(0.0f, barEnd + wild.Size().x / 2 + kItemBarMargin - wild.AnchoredPosition().x);
+    // Nor do their captions hang over the bar's lower edge, which a tall screen shows above its own.
+    float lowest = std::numeric_limits<float>::max();
+    for (const Button* button : {m_wildBall.button.Get(), m_autoMerge.button.Get()}) {
+        lowest = std::min(lowest, button->GetRect().ScreenBounds().min.y);
+        for (const Text* caption : button->Object().GetAllInChildren<Text>()) {
+            lowest = std::min(lowest, caption->GetRect().ScreenBounds().min.y);
+        }
+    }
+    if (bar) lift = std::max(lift, (bar->min.y - lowest) / PixelsPerUnit() + kItemBarMargin);
 
     const auto move = [&](UIRect& rect, float side) {
         rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(side * inward, lift));

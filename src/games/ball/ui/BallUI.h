@@ -1,6 +1,8 @@
 // The ball game's heads-up display.
 #pragma once
 
+#include <optional>
+
 #include "shell/windows/BaseWindow.h"
 
 namespace yard {
@@ -45,6 +47,11 @@ public:
     void PlayAutoMergeAd();
     void PlayWildBallAd();
     void AdapterScreen();
+
+    /// Where the pictures of the scene under `root` stand on the screen; none when it shows none.
+    static std::optional<Rect> ScreenRectOf(const SceneObject& root);
+    /// Screen pixels to one unit of this screen, which a screen wider than the design shows smaller.
+    float PixelsPerUnit() const;
 
     Wired<Text> m_txtCurLevel;
     Wired<Text> m_txtNextLevel;

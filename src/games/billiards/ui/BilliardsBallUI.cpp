@@ -10,6 +10,7 @@
 #include "core/helpers/Utility.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,6 +104,24 @@ void BilliardsBallUI::OnDestroy() {
 void BilliardsBallUI::FitScreen() {
     Camera* camera = Camera::Main();
     if (camera && Screen::Height() / std::max(Screen::Width(), 1) >= 2) camera->Object().SetPosition(kTallScreenCamera);
+    _PlaceTools();
+}
+
+// The table keeps its shape, so a tall screen leaves more room beneath it: the bomb and wild-ball buttons stand in the
+// middle of that room, as they do on the screen of the design, rather than low in its corners.
+void BilliardsBallUI::_PlaceTools() {
+    const BilliardsMgr* game = BilliardsMgr::Running();
+    const Camera* camera = Camera::Main();
+    if (!game || !camera || !game->ballsTrans->Parent()) return;
+    const std::optional<Bounds> table = WorldBoundsOf(*game->ballsTrans->Parent());
+    if (!table) return;
+    const float roomTop = camera->ScreenRectOf(*table).min.y;
+    for (Button* tool : {m_btnIronBall.Get(), m_btnWildBall.Get()}) {
+        UIRect& rect = tool->GetRect();
+        const UIRect& area = *tool->Object().Parent()->Get<UIRect>();
+        const float rise = area.ScreenToLocal({0, roomTop / 2}).y - area.ScreenToLocal(rect.ScreenCenter()).y;
+        if (rise > 0) rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, rise));
+    }
 }
 
 void BilliardsBallUI::PlaceShotCounter() {

@@ -60,6 +60,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void FitScreen();
+    void _PlaceTools();
     void PlaceShotCounter();
     /// Saves the table and leaves the game; false when the building world cannot be entered.
     bool _LeaveForBuilding();
