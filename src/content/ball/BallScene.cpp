@@ -35,6 +35,7 @@ void AddCamera(SceneObject& root) {
     camera.narrowestShare = 0.95f;
     camera.topCover = 0.164f;
     camera.interfaceKeepsColumn = true;
+    camera.addedAboveShare = 1;
     // Everything here is a picture with soft edges of its own.
     camera.smoothsEdges = false;
 }

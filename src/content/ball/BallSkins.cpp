@@ -67,8 +67,14 @@ void BuildBackground(const Skin& skin, SceneObject& root) {
 }
 
 void BuildLid(const Skin& skin, SceneObject& root) {
-    AddSprite(root, "Lid", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Lid,
-              {0, (kHeight - kLidPictureHeight) / 2 - kLidY, 0});
+    const float middle = (kHeight - kLidPictureHeight) / 2 - kLidY;
+    AddSprite(root, "Lid", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Lid, {0, middle, 0});
+    // The boards run on above, mirrored so that they meet without a seam, for the tallest screens, which see past the
+    // top of the lid. Behind everything, so that the tube above, wherever it stands, hides them.
+    AddSprite(root, "Beyond", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Beyond,
+              {0, middle + kLidPictureHeight, 0})
+        .Object()
+        .SetLocalScale({1, -1, 1});
 }
 
 void RegisterSkin(const Skin& skin) {

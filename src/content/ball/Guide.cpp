@@ -7,13 +7,12 @@
 namespace yard {
 namespace {
 
-/// Hung from the top, as the tube is, so that on a short screen too it stays clear of the waiting ball above it.
-constexpr kit::Place kBallCardPlace = kit::Top(0, -600);
-/// A tall screen shows the table in the middle of its height, where the card then stays over the table.
-constexpr kit::Place kPoolCardPlace{0, 0, {0.5f, 1 - 600.0f / 1280}};
+/// Where the design hangs it: clear of the waiting ball above it in the tube, and over the middle of the table. The
+/// cameras show the added height of a taller screen above the tube and the table, so it lies above the card too.
+constexpr kit::Place kCardPlace = kit::Bottom(0, 1280 - 600);
 
-SceneObject& SumCard(SceneObject& root, std::string name, std::string_view hint, kit::Place place) {
-    SceneObject& card = kit::PopIn(kit::Card(root, std::move(name), place, {520, 380}, kit::kCream));
+SceneObject& SumCard(SceneObject& root, std::string name, std::string_view hint) {
+    SceneObject& card = kit::PopIn(kit::Card(root, std::move(name), kCardPlace, {520, 380}, kit::kCream));
     BallPicture(card, 1, {-170, 112}, 92);
     kit::Label(card, "Plus", "+", {-92, 114}, 64, kit::kSoftInk);
     BallPicture(card, 1, {-14, 112}, 92);
@@ -42,10 +41,10 @@ void AddHand(SceneObject& card, bool taps) {
 // Nothing here blocks the pointer: the press that closes the guide is already the player's first move.
 void BuildGuide(SceneObject& root) {
     auto& window = kit::DesignColumn(root).Add<GuideUI>(WindowType::Popup);
-    SceneObject& ball = SumCard(root, "Card", "Drag to aim, then let go!", kBallCardPlace);
+    SceneObject& ball = SumCard(root, "Card", "Drag to aim, then let go!");
     AddHand(ball, false);
     window.m_ballCard = ball;
-    SceneObject& billiards = SumCard(root, "PoolCard", "Drag to aim, then tap to shoot!", kPoolCardPlace);
+    SceneObject& billiards = SumCard(root, "PoolCard", "Drag to aim, then tap to shoot!");
     AddHand(billiards, true);
     window.m_billiardsCard = billiards;
 }

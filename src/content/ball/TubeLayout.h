@@ -20,7 +20,17 @@ inline constexpr std::string_view kBallLayer = "Ball";
 
 }  // namespace TubeLayout
 
-enum class BallDepth { Back = -20, Gate = -10, Guide = -5, Ball = 0, Lid = 5, Effect = 10, Plane = 20, Praise = 30 };
+enum class BallDepth {
+    Beyond = -30,
+    Back = -20,
+    Gate = -10,
+    Guide = -5,
+    Ball = 0,
+    Lid = 5,
+    Effect = 10,
+    Plane = 20,
+    Praise = 30
+};
 
 template <class T>
 T& AtDepth(BallDepth depth, T& drawable) {

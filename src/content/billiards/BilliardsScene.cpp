@@ -37,6 +37,10 @@ void BuildCamera(SceneObject& object) {
     camera.isMain = true;
     camera.fieldOfView = 57;
     camera.designAspect = 720.0f / 1280.0f;
+    // A taller screen shows more of the rug beyond the table, under the heads-up display, and keeps the room beneath
+    // the table that its buttons fill.
+    camera.keepsTop = true;
+    camera.addedAboveShare = 1;
     camera.nearPlane = 3;
     camera.farPlane = 120;
     camera.backdrop = Backdrop::Sky;

@@ -56,7 +56,10 @@ Vec2 Camera::ViewCenter(float distance) const {
     if (!keepsTop || !designAspect) return Vec2(0);
     // The lower edge of what the interface covers stays at the lower edge of the interface.
     const float designed = _DesignedHalfHeight(distance), half = HalfView(distance).y;
-    return {0, designed - 2 * designed * topCover + 2 * half * _CoveredAtTop() - half};
+    const float top = designed - 2 * designed * topCover + 2 * half * _CoveredAtTop();
+    // How far a taller screen's view reaches below the design's lower edge.
+    const float added = Aspect() < *designAspect ? std::max(0.0f, 2 * half - top - designed) : 0;
+    return {0, top - half + addedAboveShare * added};
 }
 
 float Camera::_DesignedHalfHeight(float distance) const {

@@ -83,6 +83,9 @@ public:
     /// With `topCover`: on a wider screen the interface keeps to a column of the designed shape, shown smaller as the
     /// view is, so that it covers the designed share of the height and the view is as designed.
     bool interfaceKeepsColumn = false;
+    /// With `keepsTop`, the share of the height that a taller screen adds which it sees above the design, beneath the
+    /// interface; the rest it sees below.
+    float addedAboveShare = 0;
     float nearPlane = 0.3f;
     float farPlane = 1000;
     /// Cameras with a greater depth draw later.

@@ -233,6 +233,7 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
         float screenY;  // where it is seen
         float narrowest = 1;
         bool keepsColumn = false;
+        float above = 0;
     };
     const Case cases[] = {
         {{100, 200}, false, 0, 9, 145},  // centred: 5 pixels a unit
@@ -243,15 +244,19 @@ TEST_F(RenderTest, ScreenConversionsAgreeWithThePictureOnScreensOfOtherShapes) {
         {{100, 200}, true, 0, 9, 193.75f, 0.8f},   // larger, 6.25 pixels a unit, to 80 % of the width
         {{200, 100}, true, 0.2f, 6, 80, 1, true},  // as designed, the interface keeping to its column
         {{100, 200}, true, 0.2f, 6, 180, 1, true},
+        {{100, 200}, true, 0, -9, 5, 1, false, 1},        // the added height all above: the design's foot stays
+        {{100, 200}, true, 0.2f, 6, 130, 1, true, 0.5f},  // half of it above
+        {{200, 100}, true, 0.2f, 6, 80, 1, true, 1},      // none added: as designed
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}, narrowest {}", test.screen.x, test.screen.y,
-                                 test.keepsTop, test.topCover, test.narrowest));
+        SCOPED_TRACE(fmt::format("{}x{} keeps the top: {}, cover {}, narrowest {}, above {}", test.screen.x,
+                                 test.screen.y, test.keepsTop, test.topCover, test.narrowest, test.above));
         Screen::SetResolution(test.screen);
         camera.narrowestShare = test.narrowest;
         camera.keepsTop = test.keepsTop;
         camera.topCover = test.topCover;
         camera.interfaceKeepsColumn = test.keepsColumn;
+        camera.addedAboveShare = test.above;
         camera.Object().SetEuler({0, 0, 0});
         EXPECT_NEAR(camera.WorldToScreen({0, test.height, 0}).y, test.screenY, 0.01f);
 

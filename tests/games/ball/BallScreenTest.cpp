@@ -6,6 +6,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -65,15 +66,29 @@ float LidBelowTheTop() {
     return (top - Camera::Main()->WorldToScreen(lid).y) / Hud().PixelsPerUnit();
 }
 
+/// The share of the screen's height beneath the lowest of the goal, the item buttons and their captions.
+float BareShareBeneathTheRow() {
+    float lowest = ScreenRectOf(*BallContainerCtrller::instance().curBallContainer().m_lockBallRoot).min.y;
+    for (const Button* button : {Hud().m_wildBall.button.Get(), Hud().m_autoMerge.button.Get()}) {
+        lowest = std::min(lowest, button->GetRect().ScreenBounds().min.y);
+        for (const Text* caption : button->Object().GetAllInChildren<Text>()) {
+            lowest = std::min(lowest, caption->GetRect().ScreenBounds().min.y);
+        }
+    }
+    return lowest / Screen::Height();
+}
+
 // The tube's size in the world stays; the camera and the item buttons make the most of each screen, the buttons in one
 // row with the goal.
 TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) {
     float designZ = 0;
     float designLid = 0;
+    float designBare = 0;
     {
         BallGame game;
         designZ = CameraZ();
         designLid = LidBelowTheTop();
+        designBare = BareShareBeneathTheRow();
     }
     ASSERT_NE(designZ, -29);
     for (const Shape shape :
@@ -92,10 +107,12 @@ TEST(BallScreen, EveryShapeShowsTheWholeTubeAndItsItemButtonsOnTheBarBeneathIt) 
             const Vec2 edge(camera.WorldToScreen(drop + kRight * (side * DropBallCtrller::m_width)));
             EXPECT_TRUE(screen.Contains(edge)) << "the inside of the tube is all in sight";
         }
-        // A very tall screen moves the camera back, which shows the tube smaller.
-        if (!shape.isVeryTall) {
+        // A taller screen shows its added height above the tube, which keeps the floor beneath it as designed.
+        if (shape.size.y * 9 <= shape.size.x * 16) {
             EXPECT_NEAR(LidBelowTheTop(), designLid, 2) << "the tube tucked under the heads-up display, as designed";
         }
+        // A little more where the camera steps back, which shows the tube smaller.
+        EXPECT_LE(BareShareBeneathTheRow(), designBare + 0.015f) << "no more bare floor beneath the row than designed";
         const Rect bar = Intersection(ScreenRectOf(*tube.m_bgRoot), screen);
         const Rect goal = ScreenRectOf(*tube.m_lockBallRoot);
         const float floor = camera.WorldToScreen(tube.m_ballRoot->Position()).y;

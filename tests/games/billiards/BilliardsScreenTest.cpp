@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/UIRect.h"
 #include "games/billiards/BilliardsBall.h"
 #include "games/billiards/BilliardsMgr.h"
@@ -41,9 +42,31 @@ void ExpectTheGuideOverTheTableAndTheTools() {
     }
 }
 
-// A tall screen shows the table in the middle of its height: the first guide stays in the middle of the table, and the
-// bomb and wild-ball buttons no lower than the middle of the room beneath it.
+/// The shares of the screen's height left bare beneath the bomb and wild-ball buttons and between them and the table.
+struct BareRoom {
+    float beneath;
+    float above;
+};
+
+BareRoom BareRoomAboutTheTools() {
+    const SceneObject& screen = WindowMgr::instance().Find(WindowAssetName::BilliardsBallUI)->Object();
+    const Rect table = Camera::Main()->ScreenRectOf(*WorldBoundsOf(*BilliardsMgr::Running()->ballsTrans->Parent()));
+    const auto height = static_cast<float>(Screen::Height());
+    float lowest = height, highest = 0;
+    for (const std::string_view tool : {"BombBall", "WildBall"}) {
+        for (const UIRect* part : screen.FindDescendant(tool)->GetAllInChildren<UIRect>()) {
+            lowest = std::min(lowest, part->ScreenBounds().min.y);
+            highest = std::max(highest, part->ScreenBounds().max.y);
+        }
+    }
+    return {lowest / height, (table.min.y - highest) / height};
+}
+
+// A taller screen shows its added height beyond the table, under the heads-up display: the first guide stays in the
+// middle of the table, and the bomb and wild-ball buttons fill the room beneath it as they do on the screen of the
+// design, with no more bare rug beneath them.
 TEST(BilliardsScreen, TheFirstGuideStaysOverTheTableAndTheToolsInTheRoomBelowItOnEveryShape) {
+    BareRoom design{};
     for (const IVec2 size : {IVec2(720, 1280), IVec2(1080, 2340), IVec2(720, 1600), IVec2(1080, 2400),
                              IVec2(1440, 3200), IVec2(1080, 1080), IVec2(720, 960)}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
@@ -51,6 +74,10 @@ TEST(BilliardsScreen, TheFirstGuideStaysOverTheTableAndTheToolsInTheRoomBelowItO
         game.Wait(1);
         TestApp::KeepPicture(fmt::format("billiards-guide-{}x{}", size.x, size.y));
         ExpectTheGuideOverTheTableAndTheTools();
+        const BareRoom bare = BareRoomAboutTheTools();
+        if (size == IVec2(720, 1280)) design = bare;
+        EXPECT_LE(bare.beneath, design.beneath + 0.015f) << "bare rug beneath the tools";
+        EXPECT_LE(bare.above, design.above + 0.015f) << "bare rug between the tools and the table";
         EXPECT_EQ(game.Errors(), "");
     }
 }

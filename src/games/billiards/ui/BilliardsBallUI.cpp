@@ -107,8 +107,8 @@ void BilliardsBallUI::FitScreen() {
     _PlaceTools();
 }
 
-// The table keeps its shape, so a tall screen leaves more room beneath it: the bomb and wild-ball buttons stand in the
-// middle of that room, as they do on the screen of the design, rather than low in its corners.
+// The bomb and wild-ball buttons stand in the middle of the room beneath the table, as they do on the screen of the
+// design, rather than low in its corners where a screen leaves more room there.
 void BilliardsBallUI::_PlaceTools() {
     const BilliardsMgr* game = BilliardsMgr::Running();
     const Camera* camera = Camera::Main();
