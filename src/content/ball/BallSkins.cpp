@@ -3,10 +3,12 @@
 #include "content/ball/BallContent.h"
 #include "content/ball/BallLook.h"
 #include "content/ball/TubeLayout.h"
+#include "content/kit/Palette.h"
 #include "content/kit/Pictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/text/PaintText.h"
 #include "games/ball/BallContainer.h"
 #include "games/ball/balls/Ball.h"
 #include "games/ball/balls/BallSpawner.h"
@@ -19,6 +21,28 @@ using namespace TubeLayout;
 /// The last numbered row of the ball table.
 constexpr int kLastBallId = 40;
 constexpr float kLidPictureHeight = 5.2f;
+/// The share of the lid's picture, from its top, that is boards; the awning hangs beneath.
+constexpr float kLidBoardsShare = 456.0f / 520;
+/// In the lid's own space, whose origin stands at `kLidY` in the tube's.
+constexpr float kLidMiddle = (kHeight - kLidPictureHeight) / 2 - kLidY;
+constexpr float kLidTop = kLidMiddle + kLidPictureHeight / 2;
+constexpr float kAwningTop = kLidTop - kLidPictureHeight * kLidBoardsShare;
+/// Of the boards above the lid: less than the tubes' distance less the most that any screen sees beneath its tube.
+constexpr float kBeyondHeight = 2;
+
+constexpr Vec2 kSignSize{5.04f, 2.25f};
+/// Over the board beneath the ropes, from the middle of the sign.
+constexpr Vec2 kSignWordsSize{3.95f, 0.99f};
+constexpr float kSignWordsY = -0.38f;
+constexpr IVec2 kSignWordsPixels{790, 198};
+/// Between the sign and the heads-up display above it, and the awning beneath.
+constexpr float kSignMargin = 0.1f;
+/// Of the width that the screen shows.
+constexpr float kWidestSignShare = 0.9f;
+/// A band lower than this share of the sign leaves the boards bare, as on a phone of the designed shape; a band higher
+/// than the sign shows it larger, up to this share.
+constexpr float kLeastSignShare = 0.25f;
+constexpr float kMostSignShare = 1.35f;
 
 struct Skin {
     /// Of its folders and of its balls' pattern.
@@ -27,6 +51,9 @@ struct Skin {
     Color surround;
     /// Changes the white number with its dark outline.
     void (*paint)(Material& material, Color hue);
+    /// The words on the shop's sign, and their outline.
+    Color signWords;
+    Color signOutline;
 };
 
 void PaintCandy(Material& material, Color) {
@@ -40,10 +67,44 @@ void PaintNeon(Material& material, Color hue) {
 }
 
 constexpr Skin kSkins[] = {
-    {"Classic", Rgb(0x96552a), nullptr},
-    {"Candy", Rgb(0xa32c5e), PaintCandy},
-    {"Night", Rgb(0x100b33), PaintNeon},
+    {"Classic", Rgb(0x96552a), nullptr, kit::kCoral, kit::kInk},
+    {"Candy", Rgb(0xa32c5e), PaintCandy, Rgb(0xfffaf2), Rgb(0xa32c5e)},
+    {"Night", Rgb(0x100b33), PaintNeon, Rgb(0xfff0fb), Rgb(0xff3fc4)},
 };
+
+/// Hangs the shop's sign on the boards that a screen taller than the design shows between the heads-up display and
+/// the awning, as large as that band allows; where the band is too low, the boards stay bare.
+class ShopSign final : public Component {
+    void OnLateFrame() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        // Where the band lies when the camera rests before this tube and the lid is lowered, so that the sign rides
+        // with the tube and the lid when they move.
+        const float distance = Object().Position().z - camera->Object().Position().z;
+        const Vec2 half = camera->HalfView(distance);
+        const float top = camera->ViewCenter(distance).y + half.y;
+        const float beneathTheDisplay = top - 2 * half.y * camera->CoveredAtTop() - kLidY;
+        const float low = kAwningTop + kSignMargin;
+        const float height = beneathTheDisplay - kSignMargin - low;
+        const float scale =
+            std::min({kMostSignShare, height / kSignSize.y, 2 * half.x * kWidestSignShare / kSignSize.x});
+        const bool fits = scale >= kLeastSignShare;
+        for (SceneObject* part : Object().Children()) part->SetActive(fits);
+        if (!fits) return;
+        Object().SetLocalScale(scale);
+        Object().SetLocalPosition({0, low + height / 2, 0});
+    }
+};
+
+SpritePtr SignWords(const Skin& skin) {
+    return Resources::Shared<Sprite>(fmt::format("2048Ball/Skin/{}/SignWords", skin.name), [&skin] {
+        auto picture = std::make_shared<Texture>(kSignWordsPixels, WithAlpha(skin.signOutline, 0));
+        picture->hasMipmaps = true;
+        PaintText(*picture, "2048 BALLS", {Vec2(8), Vec2(kSignWordsPixels - 8)}, 150, skin.signWords,
+                  {skin.signOutline, 12});
+        return std::make_shared<Sprite>(picture);
+    });
+}
 
 SpritePtr SkinArt(const Skin& skin, std::string_view part) {
     return kit::Art(fmt::format("2048Ball/Skin/{}/{}", skin.name, part));
@@ -66,15 +127,30 @@ void BuildBackground(const Skin& skin, SceneObject& root) {
     Camera::Main()->backgroundColor = skin.surround;
 }
 
+/// The share of its height at the top.
+SpritePtr TopOf(const SpritePtr& whole, float share) {
+    auto top = std::make_shared<Sprite>(*whole);
+    top->rect.min.y = top->rect.max.y - whole->rect.Size().y * share;
+    return top;
+}
+
+void BuildSign(const Skin& skin, SceneObject& root) {
+    SceneObject& sign = root.AddChild("Sign");
+    AddSprite(sign, "Board", SkinArt(skin, "Sign/Board"), kSignSize, BallDepth::Sign);
+    AddSprite(sign, "Words", SignWords(skin), kSignWordsSize, BallDepth::Sign, {0, kSignWordsY, -0.01f});
+    sign.Add<ShopSign>();
+}
+
 void BuildLid(const Skin& skin, SceneObject& root) {
-    const float middle = (kHeight - kLidPictureHeight) / 2 - kLidY;
-    AddSprite(root, "Lid", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Lid, {0, middle, 0});
+    AddSprite(root, "Lid", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Lid, {0, kLidMiddle, 0});
     // The boards run on above, mirrored so that they meet without a seam, for the tallest screens, which see past the
-    // top of the lid. Behind everything, so that the tube above, wherever it stands, hides them.
-    AddSprite(root, "Beyond", SkinArt(skin, "Lid"), {kOuterWidth, kLidPictureHeight}, BallDepth::Beyond,
-              {0, middle + kLidPictureHeight, 0})
+    // top of the lid and would see the top edge of the tube's back there. No screen sees this far below its own tube,
+    // so the tube beneath never shows them over this one's floor.
+    AddSprite(root, "Beyond", TopOf(SkinArt(skin, "Lid"), kBeyondHeight / kLidPictureHeight),
+              {kOuterWidth, kBeyondHeight}, BallDepth::Lid, {0, kLidTop + kBeyondHeight / 2, 0})
         .Object()
         .SetLocalScale({1, -1, 1});
+    BuildSign(skin, root);
 }
 
 void RegisterSkin(const Skin& skin) {

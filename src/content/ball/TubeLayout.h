@@ -21,12 +21,12 @@ inline constexpr std::string_view kBallLayer = "Ball";
 }  // namespace TubeLayout
 
 enum class BallDepth {
-    Beyond = -30,
     Back = -20,
     Gate = -10,
     Guide = -5,
     Ball = 0,
     Lid = 5,
+    Sign = 6,
     Effect = 10,
     Plane = 20,
     Praise = 30

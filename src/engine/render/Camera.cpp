@@ -47,7 +47,7 @@ Vec2 Camera::HalfView(float distance) const {
     if (designAspect && aspect < *designAspect) {
         height *= std::max(1.0f, *designAspect / aspect * narrowestShare);
     } else if (keepsTop && designAspect) {
-        height *= (1 - topCover) / (1 - _CoveredAtTop());
+        height *= (1 - topCover) / (1 - CoveredAtTop());
     }
     return {height * aspect, height};
 }
@@ -56,7 +56,7 @@ Vec2 Camera::ViewCenter(float distance) const {
     if (!keepsTop || !designAspect) return Vec2(0);
     // The lower edge of what the interface covers stays at the lower edge of the interface.
     const float designed = _DesignedHalfHeight(distance), half = HalfView(distance).y;
-    const float top = designed - 2 * designed * topCover + 2 * half * _CoveredAtTop();
+    const float top = designed - 2 * designed * topCover + 2 * half * CoveredAtTop();
     // How far a taller screen's view reaches below the design's lower edge.
     const float added = Aspect() < *designAspect ? std::max(0.0f, 2 * half - top - designed) : 0;
     return {0, top - half + addedAboveShare * added};
@@ -66,7 +66,7 @@ float Camera::_DesignedHalfHeight(float distance) const {
     return isOrthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2) * distance;
 }
 
-float Camera::_CoveredAtTop() const {
+float Camera::CoveredAtTop() const {
     constexpr float kMost = 0.9f;
     if (!designAspect) return 0;
     const float widening = Aspect() / *designAspect;

@@ -61,6 +61,8 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
     /// The upright rectangle on the screen around the box's corners.
     Rect ScreenRectOf(const Bounds& box) const;
+    /// With `topCover`, the share of this screen's height that the interface covers at the top.
+    float CoveredAtTop() const;
 
     bool isMain = false;
     bool isOrthographic = false;
@@ -108,8 +110,6 @@ protected:
 
 private:
     float _DesignedHalfHeight(float distance) const;
-    /// The share of this screen's height that the interface covers at the top.
-    float _CoveredAtTop() const;
 };
 
 }  // namespace yard

@@ -5,6 +5,7 @@
 #include "core/events/GameEventMgr.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
@@ -233,6 +234,90 @@ TEST(BallScreen, TheTipOfARewardPaidAtTheStartStandsClearOfTheButtonsAndTheGoalO
         }
         EXPECT_TRUE(Rect(Vec2(0), Vec2(size)).Contains(band.min) && Rect(Vec2(0), Vec2(size)).Contains(band.max));
         TestApp::KeepPicture(fmt::format("ball-reward-tip-{}x{}", size.x, size.y));
+        EXPECT_EQ(game.Errors(), "");
+    }
+}
+
+/// The lowest point of the heads-up display's top rows: their buttons, captions and the level bar.
+float LowestOfTheTopRows() {
+    float lowest = Hud().m_imgExp->GetRect().ScreenBounds().min.y;
+    for (const Button* button : {Hud().m_btnShop.Get(), Hud().m_btnBuilding.Get()}) {
+        for (const UIRect* part : button->Object().GetAllInChildren<UIRect>()) {
+            lowest = std::min(lowest, part->ScreenBounds().min.y);
+        }
+    }
+    return lowest;
+}
+
+/// The boards between the top rows and the awning, as a share of the screen's height: the taller of the bare stretches
+/// above and beneath the shop's sign, or the whole band where the sign is not shown.
+struct BoardsAboveTheTube {
+    float band = 0;
+    float bare = 0;
+    std::optional<Rect> sign;
+};
+
+BoardsAboveTheTube MeasureTheBoards() {
+    const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+    // The lid's rim, in the awning.
+    const float awning = ScreenHeightOf(*tube.m_topCheck);
+    const float top = LowestOfTheTopRows();
+    BoardsAboveTheTube boards{.band = (top - awning) / Screen::Height()};
+    boards.bare = boards.band;
+    const SceneObject* sign = tube.m_topCheck->FindDescendant("Sign");
+    if (sign && sign->Find("Board")->IsActiveInScene()) {
+        boards.sign = ScreenRectOf(*sign);
+        boards.bare = std::max(top - boards.sign->max.y, boards.sign->min.y - awning) / Screen::Height();
+    }
+    return boards;
+}
+
+// What a taller screen adds above the tube is the lid's boards, with the shop's sign on them where there is room for
+// it, so that no band of bare wood stands there that the designed shape does not have; and none of the tube's sky is
+// seen above the lid.
+TEST(BallScreen, TheBoardsAboveTheTubeCarryTheShopSignOnEveryShapeAndNoSkyShowsAboveThem) {
+    BoardsAboveTheTube design;
+    {
+        BallGame game({.skipsGuide = true});
+        design = MeasureTheBoards();
+        EXPECT_FALSE(design.sign) << "the designed shape has no room for the sign";
+    }
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2160}, IVec2{720, 1520}, IVec2{1080, 2340},
+                             IVec2{1080, 2400}, IVec2{1440, 3200}, IVec2{1080, 1080}, IVec2{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        BallGame game({.screen = size, .skipsGuide = true});
+        game.Wait(1);
+        const BoardsAboveTheTube boards = MeasureTheBoards();
+        EXPECT_LE(boards.bare, design.bare + 0.015f) << "of a band of " << boards.band;
+        if (boards.sign) {
+            const Rect screen{Vec2(0), Vec2(size)};
+            EXPECT_TRUE(Holds(screen, *boards.sign));
+            EXPECT_LT(boards.sign->max.y, LowestOfTheTopRows()) << "beneath the top rows";
+            EXPECT_GT(boards.sign->min.y,
+                      ScreenHeightOf(*BallContainerCtrller::instance().curBallContainer().m_topCheck))
+                << "above the awning";
+            // Its words fill some 40 % of its height.
+            EXPECT_GE(boards.sign->Size().y * 0.4f / Hud().PixelsPerUnit(), 20) << "words large enough to read";
+        }
+
+        // With the heads-up display out of the way, every pixel above the awning is of the boards or the sign, whose
+        // wood and paint are all redder than they are blue, as the sky is not.
+        SceneObject& hud = WindowMgr::instance().Find(WindowAssetName::BallUI)->Object();
+        hud.SetActive(false);
+        const TexturePtr picture = Capture();
+        hud.SetActive(true);
+        const BallContainer& tube = BallContainerCtrller::instance().curBallContainer();
+        // As far above the lid's rim as the drop point is beneath it, which is clear of the awning.
+        const float rim = ScreenHeightOf(*tube.m_topCheck);
+        const int clearOfTheAwning = int(std::ceil(2 * rim - ScreenHeightOf(tube.m_spawnBallRoot->Object())));
+        int skyPixels = 0;
+        for (int y = clearOfTheAwning; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Color pixel = picture->GetPixel({x, y});
+                skyPixels += pixel.b > pixel.r;
+            }
+        }
+        EXPECT_EQ(skyPixels, 0);
         EXPECT_EQ(game.Errors(), "");
     }
 }
