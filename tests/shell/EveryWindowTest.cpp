@@ -2,6 +2,10 @@
 // closes again, without a logged error.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -371,6 +375,27 @@ TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop)
     game.Wait(0.5f);
     TestApp::KeepPicture(fmt::format("tip-clear-{}x{}", GetParam().x, GetParam().y));
     EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over a result window";
+    WindowMgr::instance().Find(ClearBallUI)->Close();
+    game.Wait(3);
+
+    // The window comes, springs up and brings in its last button while the tip shows: the tip makes way, gliding.
+    TipUIMgr::instance().SetTipText("Can't use this item now!");
+    game.Wait(0.5f);
+    ASSERT_EQ(TipUIMgr::instance().m_tipsRoot->ChildCount(), 1);
+    const UIRect& line = *TipUIMgr::instance().m_tipsRoot->Child(0).Get<UIRect>();
+    const float before = line.ScreenBounds().min.y;
+    WindowMgr::instance().OpenUI(ClearBallUI);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 84; ++frame) {
+        game.Frames();
+        heights.push_back(line.ScreenBounds().min.y);
+    }
+    TestApp::KeepPicture(fmt::format("tip-came-over-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "under a window that came over the tip";
+    EXPECT_TRUE(std::ranges::is_sorted(heights)) << "it rises without turning back";
+    std::adjacent_difference(heights.begin(), heights.end(), heights.begin());
+    EXPECT_LT(std::ranges::max(heights | std::views::drop(1)), (line.ScreenBounds().min.y - before) / 3)
+        << "it glides rather than jumps";
     EXPECT_EQ(game.Errors(), "");
 }
 
