@@ -351,6 +351,21 @@ std::vector<std::string> UnderTips() {
     return faults;
 }
 
+/// The tips on show that run wider than the column that the game's screen keeps to, or off the screen.
+std::vector<std::string> BesideTheColumn() {
+    std::vector<std::string> faults;
+    const Rect column = WindowMgr::instance().Find(BallUI)->Object().Get<UIRect>()->ScreenBounds();
+    const Rect screen = Screen::Area();
+    for (const TipUIItem* line : TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>()) {
+        const Rect band = line->m_imgBg->GetRect().ScreenBounds();
+        if (band.min.x < column.min.x || band.max.x > column.max.x || band.min.y < screen.min.y ||
+            band.max.y > screen.max.y) {
+            faults.push_back(fmt::format("\"{}\" runs from {} to {}", line->text(), band.min.x, band.max.x));
+        }
+    }
+    return faults;
+}
+
 TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop) {
     const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":2,"level":2,"isPaid":false}]})";
     BallGame game({.texts = {{"PromisedRewards", promise}}, .prefs = {{"ball_level", 2}}, .screen = GetParam()});
@@ -366,6 +381,7 @@ TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop)
     game.Wait(0.5f);
     TestApp::KeepPicture(fmt::format("tip-menu-{}x{}", GetParam().x, GetParam().y));
     EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the side menu";
+    EXPECT_THAT(BesideTheColumn(), testing::IsEmpty());
     game.Tap("MenuClose");
     game.Wait(3);
 
@@ -375,6 +391,7 @@ TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop)
     game.Wait(0.5f);
     TestApp::KeepPicture(fmt::format("tip-clear-{}x{}", GetParam().x, GetParam().y));
     EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over a result window";
+    EXPECT_THAT(BesideTheColumn(), testing::IsEmpty());
     WindowMgr::instance().Find(ClearBallUI)->Close();
     game.Wait(3);
 
