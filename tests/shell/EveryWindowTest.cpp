@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "gamedata/tables/Configs.h"
 #include "meta/wheel/WheelFortuneData.h"
@@ -300,6 +301,26 @@ struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
     }
 };
 
+/// What of an open side menu is off the screen or out of reach, and whether its shade leaves some of the screen bright.
+std::vector<std::string> SideMenuFaults(const Game2048MenuUI& menu) {
+    std::vector<std::string> faults;
+    const Rect screen = Screen::Area();
+    const Rect shade = menu.m_btnBg->GetRect().ScreenBounds();
+    if (!Insets(-0.5f).Shrink(shade).Contains(screen.min) || !Insets(-0.5f).Shrink(shade).Contains(screen.max)) {
+        faults.push_back(fmt::format("the shade dims only x {} to {}, y {} to {}", shade.min.x, shade.max.x,
+                                     shade.min.y, shade.max.y));
+    }
+    for (const Control* control : menu.m_rtAnim->Object().GetAllInChildren<Control>()) {
+        if (!control->IsRunning() || !control->IsInteractable()) continue;
+        const Rect bounds = control->GetRect().ScreenBounds();
+        if (!screen.Contains(bounds.min) || !screen.Contains(bounds.max) ||
+            ClickTargetAt(bounds.Center()) != &control->Object()) {
+            faults.push_back(control->Object().Path() + " is out of reach");
+        }
+    }
+    return faults;
+}
+
 TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres) {
     for (const Activity& activity : Activities()) {
         SCOPED_TRACE(activity.name);
@@ -308,6 +329,12 @@ TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres
         WindowMgr& windows = WindowMgr::instance();
         EXPECT_THAT(LookDown(*game, activity.name, *windows.OpenWindows().front()), testing::IsEmpty())
             << "at the start";
+        if (const auto* menu = windows.OpenWindows().front()->Object().GetInChildren<Game2048MenuUI>()) {
+            game->Play("tap Menu \n wait 1");
+            TestApp::KeepPicture(fmt::format("{}-menu-{}x{}", activity.name, GetParam().x, GetParam().y));
+            EXPECT_THAT(SideMenuFaults(*menu), testing::IsEmpty()) << "the side menu";
+            game->Play("tap MenuClose \n wait 1");
+        }
         for (const Opening& opening : activity.openings) {
             const Ref<BaseWindow> window = windows.OpenUI(opening.window, opening.prepare());
             game->Wait(kLastButtonSeconds);
