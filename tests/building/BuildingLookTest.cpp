@@ -1,8 +1,9 @@
-// The town's main window and its guide on three screen shapes: what the player must read stays uncovered.
+// The town's main window and its guide on four screen shapes: what the player must read stays uncovered.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "engine/system/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "shell/windows/WindowMgr.h"
@@ -58,6 +59,9 @@ TEST_P(BuildingLookTest, TheGuidesHandsAndTheSideButtonsCoverNothingToRead) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("GuideTapSpeedUp/Btn"); }, 40));
     game.Play("tap GuideTapSpeedUp/Btn");
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("GuidePlayerLvUp/Btn"); }));
+    const Rect shade = Insets(-0.5f).Shrink(Bounds("guide/Backdrop"));
+    EXPECT_TRUE(shade.Contains(Screen::Area().min) && shade.Contains(Screen::Area().max))
+        << "the guide's shade dims the whole screen";
     ExpectHandClear("GuidePlayerLvUp", {});
     const Rect levelUp = Bounds("buildingTopUI/lvRoot/btnLevelUp");
     EXPECT_FALSE(Meet(Grown(levelUp, levelUp.Size() * kLevelUpPulse / 2.0f), Bounds("goldRoot/bg/gold")));
@@ -73,7 +77,7 @@ TEST_P(BuildingLookTest, TheGuidesHandsAndTheSideButtonsCoverNothingToRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BuildingLookTest,
-                         testing::Values(IVec2(720, 1080), IVec2(720, 1280), IVec2(1080, 2340)),
+                         testing::Values(IVec2(720, 1080), IVec2(720, 1280), IVec2(1080, 2340), IVec2(1080, 1080)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

@@ -2,6 +2,10 @@
 // closes again, without a logged error.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -15,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "gamedata/tables/Configs.h"
 #include "meta/wheel/WheelFortuneData.h"
@@ -296,6 +301,26 @@ struct EveryWindowShapeTest : testing::TestWithParam<IVec2> {
     }
 };
 
+/// What of an open side menu is off the screen or out of reach, and whether its shade leaves some of the screen bright.
+std::vector<std::string> SideMenuFaults(const Game2048MenuUI& menu) {
+    std::vector<std::string> faults;
+    const Rect screen = Screen::Area();
+    const Rect shade = menu.m_btnBg->GetRect().ScreenBounds();
+    if (!Insets(-0.5f).Shrink(shade).Contains(screen.min) || !Insets(-0.5f).Shrink(shade).Contains(screen.max)) {
+        faults.push_back(fmt::format("the shade dims only x {} to {}, y {} to {}", shade.min.x, shade.max.x,
+                                     shade.min.y, shade.max.y));
+    }
+    for (const Control* control : menu.m_rtAnim->Object().GetAllInChildren<Control>()) {
+        if (!control->IsRunning() || !control->IsInteractable()) continue;
+        const Rect bounds = control->GetRect().ScreenBounds();
+        if (!screen.Contains(bounds.min) || !screen.Contains(bounds.max) ||
+            ClickTargetAt(bounds.Center()) != &control->Object()) {
+            faults.push_back(control->Object().Path() + " is out of reach");
+        }
+    }
+    return faults;
+}
+
 TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres) {
     for (const Activity& activity : Activities()) {
         SCOPED_TRACE(activity.name);
@@ -304,6 +329,12 @@ TEST_P(EveryWindowShapeTest, EachStandsWholeWithItsButtonsTappableAtTheirCentres
         WindowMgr& windows = WindowMgr::instance();
         EXPECT_THAT(LookDown(*game, activity.name, *windows.OpenWindows().front()), testing::IsEmpty())
             << "at the start";
+        if (const auto* menu = windows.OpenWindows().front()->Object().GetInChildren<Game2048MenuUI>()) {
+            game->Play("tap Menu \n wait 1");
+            TestApp::KeepPicture(fmt::format("{}-menu-{}x{}", activity.name, GetParam().x, GetParam().y));
+            EXPECT_THAT(SideMenuFaults(*menu), testing::IsEmpty()) << "the side menu";
+            game->Play("tap MenuClose \n wait 1");
+        }
         for (const Opening& opening : activity.openings) {
             const Ref<BaseWindow> window = windows.OpenUI(opening.window, opening.prepare());
             game->Wait(kLastButtonSeconds);
@@ -347,6 +378,21 @@ std::vector<std::string> UnderTips() {
     return faults;
 }
 
+/// The tips on show that run wider than the column that the game's screen keeps to, or off the screen.
+std::vector<std::string> BesideTheColumn() {
+    std::vector<std::string> faults;
+    const Rect column = WindowMgr::instance().Find(BallUI)->Object().Get<UIRect>()->ScreenBounds();
+    const Rect screen = Screen::Area();
+    for (const TipUIItem* line : TipUIMgr::instance().m_tipsRoot->GetAllInChildren<TipUIItem>()) {
+        const Rect band = line->m_imgBg->GetRect().ScreenBounds();
+        if (band.min.x < column.min.x || band.max.x > column.max.x || band.min.y < screen.min.y ||
+            band.max.y > screen.max.y) {
+            faults.push_back(fmt::format("\"{}\" runs from {} to {}", line->text(), band.min.x, band.max.x));
+        }
+    }
+    return faults;
+}
+
 TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop) {
     const std::string promise = R"({"target":[{"window":"BallGameLevelUpUI","coins":2,"level":2,"isPaid":false}]})";
     BallGame game({.texts = {{"PromisedRewards", promise}}, .prefs = {{"ball_level", 2}}, .screen = GetParam()});
@@ -362,6 +408,7 @@ TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop)
     game.Wait(0.5f);
     TestApp::KeepPicture(fmt::format("tip-menu-{}x{}", GetParam().x, GetParam().y));
     EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over the side menu";
+    EXPECT_THAT(BesideTheColumn(), testing::IsEmpty());
     game.Tap("MenuClose");
     game.Wait(3);
 
@@ -371,6 +418,28 @@ TEST_P(EveryWindowShapeTest, TipsStandClearOfTheButtonsAndTextsOfTheWindowOnTop)
     game.Wait(0.5f);
     TestApp::KeepPicture(fmt::format("tip-clear-{}x{}", GetParam().x, GetParam().y));
     EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "over a result window";
+    EXPECT_THAT(BesideTheColumn(), testing::IsEmpty());
+    WindowMgr::instance().Find(ClearBallUI)->Close();
+    game.Wait(3);
+
+    // The window comes, springs up and brings in its last button while the tip shows: the tip makes way, gliding.
+    TipUIMgr::instance().SetTipText("Can't use this item now!");
+    game.Wait(0.5f);
+    ASSERT_EQ(TipUIMgr::instance().m_tipsRoot->ChildCount(), 1);
+    const UIRect& line = *TipUIMgr::instance().m_tipsRoot->Child(0).Get<UIRect>();
+    const float before = line.ScreenBounds().min.y;
+    WindowMgr::instance().OpenUI(ClearBallUI);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 84; ++frame) {
+        game.Frames();
+        heights.push_back(line.ScreenBounds().min.y);
+    }
+    TestApp::KeepPicture(fmt::format("tip-came-over-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_THAT(UnderTips(), testing::IsEmpty()) << "under a window that came over the tip";
+    EXPECT_TRUE(std::ranges::is_sorted(heights)) << "it rises without turning back";
+    std::adjacent_difference(heights.begin(), heights.end(), heights.begin());
+    EXPECT_LT(std::ranges::max(heights | std::views::drop(1)), (line.ScreenBounds().min.y - before) / 3)
+        << "it glides rather than jumps";
     EXPECT_EQ(game.Errors(), "");
 }
 

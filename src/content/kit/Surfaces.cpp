@@ -3,6 +3,7 @@
 #include "content/kit/Motion.h"
 #include "content/kit/Pictures.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CoversScreen.h"
 #include "engine/ui/LeastRoom.h"
 
 namespace yard::kit {
@@ -22,8 +23,14 @@ SceneObject& FullScreen(SceneObject& root) {
     return Put(root, Stretched());
 }
 
+Image& Shade(SceneObject& parent, std::string name, Color color) {
+    Image& shade = Block(parent, std::move(name), color);
+    shade.Object().Add<CoversScreen>();
+    return shade;
+}
+
 Image& Backdrop(SceneObject& root, Color color) {
-    Image& backdrop = Block(FullScreen(root), "Backdrop", color);
+    Image& backdrop = Shade(FullScreen(root), "Backdrop", color);
     backdrop.SetTakesHits(true);
     FadeIn(backdrop.Object());
     return backdrop;

@@ -9,6 +9,8 @@ namespace yard::kit {
 
 /// Makes a window's root fill the screen.
 SceneObject& FullScreen(SceneObject& root);
+/// Flat colour over the whole screen, also beside the column that a window may keep to.
+Image& Shade(SceneObject& parent, std::string name, Color color = kDim);
 /// `FullScreen`, dimming and blocking all behind it.
 Image& Backdrop(SceneObject& root, Color color = kDim);
 /// A `Backdrop` and a `Board` named "Card" that pops in; answers the card. The window keeps room for the card, its

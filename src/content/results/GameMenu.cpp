@@ -19,7 +19,7 @@ kit::KitButton& Entry(SceneObject& column, std::string name, std::string_view te
 Game2048MenuUI& GameMenu(SceneObject& screen) {
     SceneObject& root = kit::Node(screen, "SideMenu");
     auto& menu = root.Add<Game2048MenuUI>();
-    menu.m_btnBg = kit::FadeIn(kit::Block(root, "MenuShade", kit::kDim).Object()).Add<Button>();
+    menu.m_btnBg = kit::FadeIn(kit::Shade(root, "MenuShade").Object()).Add<Button>();
     menu.m_btnBg->SetTinted(false);
 
     SceneObject& panel = kit::Node(root, "Panel", kit::TopLeft(kClosedX, -400));

@@ -43,7 +43,8 @@ void BuildBootScene(SceneObject& root) {
     windows.m_popupRoot = kit::Node(ui, "Popup");
     windows.m_loadingRoot = kit::Node(ui, "Loading");
     windows.m_topRoot = kit::Node(ui, "Top");
-    BuildTips(kit::Node(ui, "Tips"));
+    // On a wide screen the tips keep to the column of the game's screens, as wide as the windows there.
+    BuildTips(kit::DesignColumn(kit::Node(ui, "Tips")));
 
     root.AddChild("Audio").Add<AudioMgr>();
     root.AddChild("ObjectCachePool").Add<ObjectCachePool>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace yard {
 
 class Image;
 class Text;
+class UIRect;
 
 class TipUIItem : public Component {
 public:
@@ -24,6 +26,12 @@ public:
     const std::string& text() const;
     /// Floating away, on its own way up.
     bool IsLeaving() const { return m_isExitAnimPlaying; }
+    /// Stands at that anchored height at once.
+    void PlaceAt(float height);
+    /// Moves there smoothly, for a line that must make way while it shows.
+    void GlideTo(float height);
+    /// The anchored height it stands at, or glides to.
+    float PlacedAt() const;
 
     Wired<Image> m_imgBg;
     Wired<Text> m_txtContent;
@@ -35,9 +43,11 @@ public:
 
 private:
     void OnFrame() override;
+    void _Glide(UIRect& rect);
     void _SetAlpha(float alpha);
 
     bool m_isExitAnimPlaying = false;
+    std::optional<float> m_glideTo;
     TaskHandle m_exitCall;
     std::function<void(TipUIItem&)> m_callback;
 };

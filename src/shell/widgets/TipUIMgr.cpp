@@ -34,7 +34,7 @@ void TipUIMgr::SetTipText(std::string_view text, float lowest) {
 void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
     m_clearingScreen = screen;
     m_lowest = lowest;
-    _LayOut();
+    _LayOut(Move::AtOnce);
 }
 
 void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
@@ -45,7 +45,15 @@ void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
     line.m_lowestY = lowestAnchoredY;
     line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
     line.Object().SetSiblingIndex(0);
-    _LayOut();
+    _LayOut(Move::AtOnce);
+}
+
+// A window that opens, or grows, or brings in a button while lines show must not end up beneath them. A line only
+// makes way for what it covers, so that what merely moves beside it does not shake it.
+void TipUIMgr::OnLateFrame() {
+    if (m_tipsRoot->ChildCount() == 0) return;
+    const std::vector<Rect> keptClear = _KeptClear();
+    if (_TopWindow() != m_laidOutUnder.Get() || _CoversAny(keptClear)) _LayOut(Move::Gliding);
 }
 
 float TipUIMgr::_AnchoredAt(float lowest) const {
@@ -58,27 +66,36 @@ float TipUIMgr::_AnchoredAt(float lowest) const {
 
 // The newest line stands at the bottom, and each older one a pitch above the one below it. A line on its way out
 // floats on by itself.
-void TipUIMgr::_LayOut() {
+void TipUIMgr::_LayOut(Move move) {
+    m_laidOutUnder = _TopWindow();
     const float screenLowest = m_clearingScreen ? _AnchoredAt(m_lowest) : 0;
     const std::vector<Rect> keptClear = _KeptClear();
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
-        const TipUIItem& shown = *m_tipsRoot->Child(i).Get<TipUIItem>();
-        const float lowest = std::max(shown.m_lowestY, screenLowest);
+        TipUIItem& line = *m_tipsRoot->Child(i).Get<TipUIItem>();
+        const float lowest = std::max(line.m_lowestY, screenLowest);
         height = i == 0 ? lowest : std::max(lowest, height + kLinePitch);
-        if (shown.IsLeaving()) continue;
-        UIRect& line = *m_tipsRoot->Child(i).Get<UIRect>();
-        height = _ClearOf(line, height, keptClear);
-        line.SetAnchoredPosition({0, height});
+        if (line.IsLeaving()) continue;
+        height = _ClearOf(*line.Object().Get<UIRect>(), height, keptClear);
+        if (move == Move::AtOnce) {
+            line.PlaceAt(height);
+        } else if (height != line.PlacedAt()) {
+            line.GlideTo(height);
+        }
     }
+}
+
+BaseWindow* TipUIMgr::_TopWindow() {
+    const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
+    return windows.empty() ? nullptr : windows.back();
 }
 
 /// The buttons and texts of the window on top, which the player must still see and reach.
 std::vector<Rect> TipUIMgr::_KeptClear() {
     std::vector<Rect> rects;
-    const std::vector<BaseWindow*> windows = WindowMgr::instance().OpenWindows();
-    if (windows.empty()) return rects;
-    const SceneObject& top = windows.back()->Object();
+    const BaseWindow* window = _TopWindow();
+    if (!window) return rects;
+    const SceneObject& top = window->Object();
     // What covers the whole window, such as a shade that closes it, stands behind everything else.
     const Rect whole = Intersection(top.Get<UIRect>()->ScreenBounds(), Screen::Area());
     const auto keep = [&](const UIRect& rect) {
@@ -116,6 +133,23 @@ float TipUIMgr::_ClearOf(UIRect& line, float height, const std::vector<Rect>& ke
     }
     const float top = placed.max.y + (clear - placedHeight) * pixelsPerUnit;
     return top <= Screen::Area().max.y ? clear : height;
+}
+
+/// Whether a line that shows covers any of `keptClear` where it stands, or where it is gliding to.
+bool TipUIMgr::_CoversAny(const std::vector<Rect>& keptClear) const {
+    const UIRect& root = *m_tipsRoot->Get<UIRect>();
+    const float pixelsPerUnit = root.LocalToScreen({0, 1}).y - root.LocalToScreen({0, 0}).y;
+    for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
+        const TipUIItem& line = *m_tipsRoot->Child(i).Get<TipUIItem>();
+        if (line.IsLeaving()) continue;
+        const UIRect& rect = *line.Object().Get<UIRect>();
+        const Vec2 rise(0, (line.PlacedAt() - rect.AnchoredPosition().y) * pixelsPerUnit);
+        const Rect placed{rect.ScreenBounds().min + rise, rect.ScreenBounds().max + rise};
+        for (const Rect& kept : keptClear) {
+            if (!Intersection(placed, kept).IsEmpty()) return true;
+        }
+    }
+    return false;
 }
 
 void TipUIMgr::Withdraw(std::string_view text) {

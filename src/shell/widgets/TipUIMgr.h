@@ -1,5 +1,5 @@
-// One-line messages that fade in, stay a moment and float away, clear of the buttons and texts of the window on top.
-// They run on real time.
+// One-line messages that fade in, stay a moment and float away, clear of the buttons and texts of the window on top,
+// also of one that opens while they show. They run on real time.
 #pragma once
 
 #include <deque>
@@ -31,17 +31,25 @@ public:
     Wired<SceneObject> m_tipsRoot;
 
 private:
+    /// How the lines that show already get to their new places.
+    enum class Move { AtOnce, Gliding };
+
     void OnFirstFrame() override;
+    void OnLateFrame() override;
     void _Show(std::string_view text, float lowestAnchoredY);
     /// The anchored height of a line whose lower edge stands at `lowest`, a height in screen pixels.
     float _AnchoredAt(float lowest) const;
-    void _LayOut();
+    void _LayOut(Move move);
+    static BaseWindow* _TopWindow();
     static std::vector<Rect> _KeptClear();
     float _ClearOf(UIRect& line, float height, const std::vector<Rect>& keptClear) const;
+    bool _CoversAny(const std::vector<Rect>& keptClear) const;
 
     std::deque<Ref<TipUIItem>> m_poolItems;
     Ref<BaseWindow> m_clearingScreen;
     float m_lowest = 0;
+    /// The window on top when the lines were last laid out.
+    Ref<BaseWindow> m_laidOutUnder;
 };
 
 }  // namespace yard
