@@ -20,7 +20,9 @@
 #include "desktop/DesktopAdNetwork.h"
 #include "engine/animation/Animator.h"
 #include "engine/system/Prefs.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
@@ -72,6 +74,22 @@ struct BuildingWindows : testing::Test {
 
     std::optional<BuildingGame> game;
 };
+
+// Beside the column that a wide screen keeps the window to, too.
+TEST_F(BuildingWindows, ATapAnywhereOnTheTownHurriesTheWorkers) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2400}, IVec2{1080, 1080}, IVec2{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Enter({.progress = 100, .screen = size});
+        const Rect screen = Screen::Area();
+        for (const Vec2 point :
+             {Vec2(screen.min.x + 2, screen.Center().y), Vec2(screen.max.x - 2, screen.Center().y), screen.Center()}) {
+            const SceneObject* target = ClickTargetAt(point);
+            EXPECT_EQ(target ? target->Path() : "nothing", MainWindow().btnClickScreen->Object().Path())
+                << "at " << point.x << ", " << point.y;
+        }
+        EXPECT_EQ(game->Errors(), "");
+    }
+}
 
 TEST_F(BuildingWindows, AShortBuffOfferTimesOutAndTheNextIsOfTheNextKind) {
     BuildingGame& play = Enter();

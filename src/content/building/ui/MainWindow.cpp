@@ -3,6 +3,7 @@
 #include "building/ui/Guide4BuildingMainUI.h"
 #include "content/building/ui/BuildingWindows.h"
 #include "content/kit/Kit.h"
+#include "engine/ui/CoversScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -143,7 +144,10 @@ void AddGuide(SceneObject& root, BuildingMainUIPanel& window) {
 
 void BuildBuildingMainWindow(SceneObject& root) {
     auto& window = kit::DesignColumn(root).Add<BuildingMainUIPanel>();
-    window.btnClickScreen = kit::MakeButton(kit::Node(root, "btnClickScreen"));
+    // Beside the column too: a tap anywhere on the town hurries the workers.
+    SceneObject& anywhere = kit::Node(root, "btnClickScreen");
+    anywhere.Add<CoversScreen>();
+    window.btnClickScreen = kit::MakeButton(anywhere);
     SceneObject& top = kit::Node(root, "top", kit::Top(0, -60), {720, 120});
     window.top = top.Get<UIRect>();
     window.topUI = TopBar(top);
