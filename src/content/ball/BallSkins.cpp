@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/ball/BallContent.h"
@@ -31,9 +33,17 @@ constexpr float kAwningTop = kLidTop - kLidPictureHeight * kLidBoardsShare;
 constexpr float kBeyondHeight = 2;
 
 constexpr Vec2 kSignSize{5.04f, 2.25f};
-/// Over the board beneath the ropes, from the middle of the sign.
+/// The shares of the sign's picture, from its top, where the nails end and the ropes beneath them meet the board.
+constexpr float kSignNailsShare = 30.0f / 250;
+constexpr float kSignBoardShare = 70.0f / 250;
+constexpr float kSignNailsHeight = kSignSize.y * kSignNailsShare;
+constexpr float kSignRopesHeight = kSignSize.y * (kSignBoardShare - kSignNailsShare);
+constexpr float kSignBoardHeight = kSignSize.y * (1 - kSignBoardShare);
+/// Where the sign may be no wider, the ropes grow to fill the band, up to this many times their length.
+constexpr float kLongestRopes = 2.5f;
+/// Over the board, from its middle.
 constexpr Vec2 kSignWordsSize{3.95f, 0.99f};
-constexpr float kSignWordsY = -0.38f;
+constexpr float kSignWordsY = -0.065f;
 constexpr IVec2 kSignWordsPixels{790, 198};
 /// Between the sign and the heads-up display above it, and the awning beneath.
 constexpr float kSignMargin = 0.1f;
@@ -75,6 +85,12 @@ constexpr Skin kSkins[] = {
 /// Hangs the shop's sign on the boards that a screen taller than the design shows between the heads-up display and
 /// the awning, as large as that band allows; where the band is too low, the boards stay bare.
 class ShopSign final : public Component {
+public:
+    Wired<SceneObject> m_nails;
+    Wired<SceneObject> m_ropes;
+    Wired<SceneObject> m_board;
+
+private:
     void OnLateFrame() override {
         const Camera* camera = Camera::Main();
         if (!camera) return;
@@ -91,8 +107,15 @@ class ShopSign final : public Component {
         const bool fits = scale >= kLeastSignShare;
         for (SceneObject* part : Object().Children()) part->SetActive(fits);
         if (!fits) return;
+        const float ropes = std::clamp(height / scale - kSignNailsHeight - kSignBoardHeight, kSignRopesHeight,
+                                       kSignRopesHeight * kLongestRopes);
+        const float whole = kSignNailsHeight + ropes + kSignBoardHeight;
         Object().SetLocalScale(scale);
         Object().SetLocalPosition({0, low + height / 2, 0});
+        m_nails->SetLocalPosition({0, (whole - kSignNailsHeight) / 2, 0});
+        m_ropes->SetLocalPosition({0, whole / 2 - kSignNailsHeight - ropes / 2, 0});
+        m_ropes->SetLocalScale({1, ropes / kSignRopesHeight, 1});
+        m_board->SetLocalPosition({0, (kSignBoardHeight - whole) / 2, 0});
     }
 };
 
@@ -127,18 +150,28 @@ void BuildBackground(const Skin& skin, SceneObject& root) {
     Camera::Main()->backgroundColor = skin.surround;
 }
 
-/// The share of its height at the top.
-SpritePtr TopOf(const SpritePtr& whole, float share) {
-    auto top = std::make_shared<Sprite>(*whole);
-    top->rect.min.y = top->rect.max.y - whole->rect.Size().y * share;
-    return top;
+/// The rows of the picture between those shares of its height, counted from its top.
+SpritePtr Rows(const SpritePtr& whole, float fromShare, float toShare) {
+    auto rows = std::make_shared<Sprite>(*whole);
+    const float height = whole->rect.Size().y;
+    rows->rect.max.y = whole->rect.max.y - height * fromShare;
+    rows->rect.min.y = whole->rect.max.y - height * toShare;
+    return rows;
 }
 
 void BuildSign(const Skin& skin, SceneObject& root) {
     SceneObject& sign = root.AddChild("Sign");
-    AddSprite(sign, "Board", SkinArt(skin, "Sign/Board"), kSignSize, BallDepth::Sign);
-    AddSprite(sign, "Words", SignWords(skin), kSignWordsSize, BallDepth::Sign, {0, kSignWordsY, -0.01f});
-    sign.Add<ShopSign>();
+    auto& hanging = sign.Add<ShopSign>();
+    const SpritePtr art = SkinArt(skin, "Sign/Board");
+    const auto part = [&](std::string name, float fromShare, float toShare, float height) -> SceneObject& {
+        return AddSprite(sign, std::move(name), Rows(art, fromShare, toShare), {kSignSize.x, height}, BallDepth::Sign)
+            .Object();
+    };
+    hanging.m_nails = part("Nails", 0, kSignNailsShare, kSignNailsHeight);
+    hanging.m_ropes = part("Ropes", kSignNailsShare, kSignBoardShare, kSignRopesHeight);
+    SceneObject& board = part("Board", kSignBoardShare, 1, kSignBoardHeight);
+    AddSprite(board, "Words", SignWords(skin), kSignWordsSize, BallDepth::Sign, {0, kSignWordsY, -0.01f});
+    hanging.m_board = board;
 }
 
 void BuildLid(const Skin& skin, SceneObject& root) {
@@ -146,7 +179,7 @@ void BuildLid(const Skin& skin, SceneObject& root) {
     // The boards run on above, mirrored so that they meet without a seam, for the tallest screens, which see past the
     // top of the lid and would see the top edge of the tube's back there. No screen sees this far below its own tube,
     // so the tube beneath never shows them over this one's floor.
-    AddSprite(root, "Beyond", TopOf(SkinArt(skin, "Lid"), kBeyondHeight / kLidPictureHeight),
+    AddSprite(root, "Beyond", Rows(SkinArt(skin, "Lid"), 0, kBeyondHeight / kLidPictureHeight),
               {kOuterWidth, kBeyondHeight}, BallDepth::Lid, {0, kLidTop + kBeyondHeight / 2, 0})
         .Object()
         .SetLocalScale({1, -1, 1});

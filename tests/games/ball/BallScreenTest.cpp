@@ -282,8 +282,9 @@ TEST(BallScreen, TheBoardsAboveTheTubeCarryTheShopSignOnEveryShapeAndNoSkyShowsA
         design = MeasureTheBoards();
         EXPECT_FALSE(design.sign) << "the designed shape has no room for the sign";
     }
-    for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2160}, IVec2{720, 1520}, IVec2{1080, 2340},
-                             IVec2{1080, 2400}, IVec2{1440, 3200}, IVec2{1080, 1080}, IVec2{720, 960}}) {
+    for (const IVec2 size :
+         {IVec2{720, 1280}, IVec2{1080, 2160}, IVec2{720, 1520}, IVec2{1080, 2340}, IVec2{1080, 2400},
+          IVec2{1440, 3200}, IVec2{1080, 2520}, IVec2{1080, 1080}, IVec2{720, 960}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         BallGame game({.screen = size, .skipsGuide = true});
         game.Wait(1);
