@@ -17,6 +17,10 @@ constexpr float kLinePitch = 160;
 /// Between a tip and what it keeps clear of, in the tips' units.
 constexpr float kClearance = 8;
 
+Rect Raised(const Rect& rect, float pixels) {
+    return {rect.min + Vec2(0, pixels), rect.max + Vec2(0, pixels)};
+}
+
 }  // namespace
 
 void TipUIMgr::OnFirstFrame() {
@@ -34,7 +38,7 @@ void TipUIMgr::SetTipText(std::string_view text, float lowest) {
 void TipUIMgr::KeepClearBelow(BaseWindow& screen, float lowest) {
     m_clearingScreen = screen;
     m_lowest = lowest;
-    _LayOut(Move::AtOnce);
+    _LayOut(Move::AtOnce, _KeptClear());
 }
 
 void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
@@ -45,7 +49,7 @@ void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
     line.m_lowestY = lowestAnchoredY;
     line.Object().SetParent(m_tipsRoot.Get(), Keep::Local);
     line.Object().SetSiblingIndex(0);
-    _LayOut(Move::AtOnce);
+    _LayOut(Move::AtOnce, _KeptClear());
 }
 
 // A window that opens, or grows, or brings in a button while lines show must not end up beneath them. A line only
@@ -53,7 +57,7 @@ void TipUIMgr::_Show(std::string_view text, float lowestAnchoredY) {
 void TipUIMgr::OnLateFrame() {
     if (m_tipsRoot->ChildCount() == 0) return;
     const std::vector<Rect> keptClear = _KeptClear();
-    if (_TopWindow() != m_laidOutUnder.Get() || _CoversAny(keptClear)) _LayOut(Move::Gliding);
+    if (_TopWindow() != m_laidOutUnder.Get() || _CoversAny(keptClear)) _LayOut(Move::Gliding, keptClear);
 }
 
 float TipUIMgr::_AnchoredAt(float lowest) const {
@@ -66,10 +70,9 @@ float TipUIMgr::_AnchoredAt(float lowest) const {
 
 // The newest line stands at the bottom, and each older one a pitch above the one below it. A line on its way out
 // floats on by itself.
-void TipUIMgr::_LayOut(Move move) {
+void TipUIMgr::_LayOut(Move move, const std::vector<Rect>& keptClear) {
     m_laidOutUnder = _TopWindow();
     const float screenLowest = m_clearingScreen ? _AnchoredAt(m_lowest) : 0;
-    const std::vector<Rect> keptClear = _KeptClear();
     float height = 0;
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
         TipUIItem& line = *m_tipsRoot->Child(i).Get<TipUIItem>();
@@ -114,16 +117,14 @@ std::vector<Rect> TipUIMgr::_KeptClear() {
 /// The lowest anchored height from `height` up at which `line` covers none of `keptClear`; `height` itself when the
 /// line would have to leave the screen for it.
 float TipUIMgr::_ClearOf(UIRect& line, float height, const std::vector<Rect>& keptClear) const {
-    const UIRect& root = *m_tipsRoot->Get<UIRect>();
-    const float pixelsPerUnit = root.LocalToScreen({0, 1}).y - root.LocalToScreen({0, 0}).y;
+    const float pixelsPerUnit = _PixelsPerUnit();
     if (pixelsPerUnit <= 0) return height;
     const Rect placed = line.ScreenBounds();
     const float placedHeight = line.AnchoredPosition().y;
     float clear = height;
     for (bool moved = true; moved;) {
         moved = false;
-        const float rise = (clear - placedHeight) * pixelsPerUnit;
-        const Rect at{placed.min + Vec2(0, rise), placed.max + Vec2(0, rise)};
+        const Rect at = Raised(placed, (clear - placedHeight) * pixelsPerUnit);
         for (const Rect& kept : keptClear) {
             if (Intersection(at, kept).IsEmpty()) continue;
             clear += (kept.max.y - at.min.y) / pixelsPerUnit + kClearance;
@@ -137,19 +138,22 @@ float TipUIMgr::_ClearOf(UIRect& line, float height, const std::vector<Rect>& ke
 
 /// Whether a line that shows covers any of `keptClear` where it stands, or where it is gliding to.
 bool TipUIMgr::_CoversAny(const std::vector<Rect>& keptClear) const {
-    const UIRect& root = *m_tipsRoot->Get<UIRect>();
-    const float pixelsPerUnit = root.LocalToScreen({0, 1}).y - root.LocalToScreen({0, 0}).y;
+    const float pixelsPerUnit = _PixelsPerUnit();
     for (int i = 0; i < m_tipsRoot->ChildCount(); ++i) {
         const TipUIItem& line = *m_tipsRoot->Child(i).Get<TipUIItem>();
         if (line.IsLeaving()) continue;
         const UIRect& rect = *line.Object().Get<UIRect>();
-        const Vec2 rise(0, (line.PlacedAt() - rect.AnchoredPosition().y) * pixelsPerUnit);
-        const Rect placed{rect.ScreenBounds().min + rise, rect.ScreenBounds().max + rise};
+        const Rect placed = Raised(rect.ScreenBounds(), (line.PlacedAt() - rect.AnchoredPosition().y) * pixelsPerUnit);
         for (const Rect& kept : keptClear) {
             if (!Intersection(placed, kept).IsEmpty()) return true;
         }
     }
     return false;
+}
+
+float TipUIMgr::_PixelsPerUnit() const {
+    const UIRect& root = *m_tipsRoot->Get<UIRect>();
+    return root.LocalToScreen({0, 1}).y - root.LocalToScreen({0, 0}).y;
 }
 
 void TipUIMgr::Withdraw(std::string_view text) {

@@ -39,11 +39,14 @@ private:
     void _Show(std::string_view text, float lowestAnchoredY);
     /// The anchored height of a line whose lower edge stands at `lowest`, a height in screen pixels.
     float _AnchoredAt(float lowest) const;
-    void _LayOut(Move move);
+    /// `keptClear` as `_KeptClear` answers it now.
+    void _LayOut(Move move, const std::vector<Rect>& keptClear);
     static BaseWindow* _TopWindow();
     static std::vector<Rect> _KeptClear();
     float _ClearOf(UIRect& line, float height, const std::vector<Rect>& keptClear) const;
     bool _CoversAny(const std::vector<Rect>& keptClear) const;
+    /// Screen pixels to one of the tips' units; zero before the tips are laid out.
+    float _PixelsPerUnit() const;
 
     std::deque<Ref<TipUIItem>> m_poolItems;
     Ref<BaseWindow> m_clearingScreen;

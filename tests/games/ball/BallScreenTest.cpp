@@ -2,16 +2,20 @@
 // the first guide leaves the waiting ball in sight.
 #include <gmock/gmock.h>
 
+#include "content/kit/Pictures.h"
 #include "core/events/GameEventMgr.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Button.h"
+#include "gamedata/SkinDataMgr.h"
+#include "gamedata/tables/Configs.h"
 #include "games/ball/BallContainer.h"
 #include "games/ball/BallContainerCtrller.h"
 #include "games/ball/BallGameMgr.h"
@@ -321,6 +325,42 @@ TEST(BallScreen, TheBoardsAboveTheTubeCarryTheShopSignOnEveryShapeAndNoSkyShowsA
         EXPECT_EQ(skyPixels, 0);
         EXPECT_EQ(game.Errors(), "");
     }
+}
+
+// A skin taken during play brings its own lid, and the sign on it is hung again at once.
+TEST(BallScreen, TheShopSignOfTheSkinInUseHangsOnATallScreen) {
+    BoardsAboveTheTube design;
+    {
+        BallGame game({.skipsGuide = true});
+        design = MeasureTheBoards();
+    }
+    BallGame game({.screen = {1080, 2400}, .skipsGuide = true});
+    game.Wait(1);
+    std::vector<const SkinConfig*> skins = SkinDataMgr::instance().GetBallSkinConfigs();
+    ASSERT_GE(skins.size(), 2);
+    // The first is in use already.
+    std::rotate(skins.begin(), skins.begin() + 1, skins.end());
+    for (const SkinConfig* skin : skins) {
+        SCOPED_TRACE(skin->bgPath);
+        SkinDataMgr::instance().UseNewSkin(skin->id);
+        // As the skin shop tells the game when it closes.
+        GameEventMgr::instance().FireEvent(GameEventType::UseNewSkin);
+        game.Wait(1);
+        const SceneObject& lid = *BallContainerCtrller::instance().curBallContainer().m_topCheck;
+        int boards = 0;
+        for (const SpriteRenderer* picture : lid.GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+            boards += picture->Object().Name() == "Board";
+        }
+        EXPECT_EQ(boards, 1) << "one sign, of the skin in use";
+        const SceneObject* board = lid.FindDescendant("Board");
+        ASSERT_TRUE(board);
+        const std::string folder = skin->bgPath.substr(0, skin->bgPath.rfind('/'));
+        EXPECT_EQ(board->Get<SpriteRenderer>()->sprite->texture, kit::Art(folder + "/Sign/Board")->texture);
+        const BoardsAboveTheTube measured = MeasureTheBoards();
+        EXPECT_TRUE(measured.sign);
+        EXPECT_LE(measured.bare, design.bare + 0.015f);
+    }
+    EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace
