@@ -363,5 +363,26 @@ TEST(BallScreen, TheShopSignOfTheSkinInUseHangsOnATallScreen) {
     EXPECT_EQ(game.Errors(), "");
 }
 
+// The tube beneath, which the camera falls to, lowers its lid with the sign on it.
+TEST(BallScreen, AfterAWonStageTheNextTubesSignHangsAsTheFirstDid) {
+    const float radius = Ball::RadiusOfModel(8);
+    // The two 8s make the first stage's target.
+    BallGame game(
+        {.board = {{8, {-radius, radius}}, {8, {radius, radius}}}, .screen = {1080, 2400}, .skipsGuide = true});
+    game.Wait(1);
+    const BoardsAboveTheTube first = MeasureTheBoards();
+    const SceneObject* firstTube = &BallContainerCtrller::instance().curBallContainer().Object();
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return &BallContainerCtrller::instance().curBallContainer().Object() != firstTube; }));
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return BallGameMgr::instance().currentBall() && !BallGameMgr::instance().isGamePause(); }, 20));
+    game.Wait(1);
+    const BoardsAboveTheTube next = MeasureTheBoards();
+    ASSERT_TRUE(first.sign && next.sign);
+    EXPECT_NEAR(next.sign->min.y, first.sign->min.y, 1);
+    EXPECT_NEAR(next.sign->max.y, first.sign->max.y, 1);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 }  // namespace
 }  // namespace yard
